@@ -1,0 +1,61 @@
+# Sourced by scripts that run Windows programs: a private Xvfb display, a
+# private Wine prefix (copied from a template made once per machine) and one
+# Wine virtual desktop that keeps the wineserver and the clipboard alive.
+#   wine_session_start   exports DISPLAY, WINEPREFIX, WINEDEBUG, ...
+#   wine_session_stop    ends everything it started
+# Knobs: KO_WINE_DPI (96 by default), KO_WINE_SIZE (1280x800).
+
+KO_DEPS_DIR=${KO_DEPS_DIR:-/opt/ko-deps}
+KO_WINE_TEMPLATE=$KO_DEPS_DIR/wineprefix-template
+KO_WINE_SIZE=${KO_WINE_SIZE:-1280x800}
+
+_ko_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+_ko_wait_for() {  # seconds command...
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.2
+  done
+}
+
+_ko_make_template() {
+  [ -f "$KO_WINE_TEMPLATE/.done" ] && return 0
+  rm -rf "$KO_WINE_TEMPLATE"
+  mkdir -p "$KO_WINE_TEMPLATE"
+  WINEPREFIX=$KO_WINE_TEMPLATE WINEARCH=win32 wineboot -i >/dev/null 2>&1
+  WINEPREFIX=$KO_WINE_TEMPLATE wine regedit /S "$(winepath -w "$_ko_here/wine-prefix.reg" 2>/dev/null)" >/dev/null 2>&1
+  WINEPREFIX=$KO_WINE_TEMPLATE wineserver -w
+  touch "$KO_WINE_TEMPLATE/.done"
+}
+
+wine_session_start() {
+  export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 WINEARCH=win32
+  _ko_make_template || { echo "wine: cannot make the prefix template" >&2; return 1; }
+  KO_SESSION_DIR=$(mktemp -d /tmp/ko-wine.XXXXXX)
+  export WINEPREFIX=$KO_SESSION_DIR/prefix
+  cp -a "$KO_WINE_TEMPLATE" "$WINEPREFIX"
+  if [ -n "${KO_WINE_DPI:-}" ]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$KO_WINE_DPI" /f >/dev/null 2>&1
+  fi
+  local n=90
+  while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
+  Xvfb :$n -screen 0 "${KO_WINE_SIZE}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+  KO_XVFB_PID=$!
+  export DISPLAY=:$n
+  _ko_wait_for 20 xdpyinfo || { echo "wine: Xvfb did not start" >&2; return 1; }
+  wine explorer /desktop=wt,"$KO_WINE_SIZE" >/dev/null 2>&1 &
+  KO_DESKTOP_PID=$!
+  _ko_wait_for 60 xdotool search --onlyvisible --name '^wt - Wine desktop$' \
+    || { echo "wine: the virtual desktop did not appear" >&2; return 1; }
+  export KO_XVFB_PID KO_DESKTOP_PID KO_SESSION_DIR
+}
+
+wine_session_stop() {
+  [ -n "${WINEPREFIX:-}" ] && { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
+  [ -n "${KO_DESKTOP_PID:-}" ] && kill "$KO_DESKTOP_PID" 2>/dev/null
+  [ -n "${KO_XVFB_PID:-}" ] && kill "$KO_XVFB_PID" 2>/dev/null
+  [ -n "${KO_SESSION_DIR:-}" ] && rm -rf "$KO_SESSION_DIR"
+  unset KO_DESKTOP_PID KO_XVFB_PID KO_SESSION_DIR
+}
