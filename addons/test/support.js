@@ -10,12 +10,18 @@ const readline = require('node:readline');
 const fixtures = path.join(__dirname, 'fixtures');
 const WAIT_MS = 10000;
 
-// Compiles test/fixtures/<name>.c into a temporary folder; returns its path.
+let buildDir;
+
+// Compiles test/fixtures/<name>.c into a temporary folder that goes away
+// with this process; returns the program's path.
 function buildFixture(name, flags = []) {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'addons-test-'));
-  const program = path.join(dir, name);
+  if (!buildDir) {
+    buildDir = fs.mkdtempSync(path.join(os.tmpdir(), 'addons-test-'));
+    process.on('exit', () => fs.rmSync(buildDir, { recursive: true, force: true }));
+  }
+  const program = path.join(buildDir, name);
   execFileSync('cc', ['-std=gnu11', '-Wall', '-Wextra', '-o', program,
-    path.join(fixtures, `${name}.c`), ...flags], { stdio: 'inherit' });
+    path.join(fixtures, `${name}.c`), ...flags], { stdio: 'inherit', timeout: 60000 });
   return program;
 }
 
@@ -82,4 +88,4 @@ async function startXvfb(extraArgs) {
   }
 }
 
-module.exports = { buildFixture, lineReader, startXvfb, stop, withTimeout };
+module.exports = { buildFixture, lineReader, startXvfb, stop };
