@@ -35,8 +35,8 @@ const char* MissingKey(Display* display,
 
 void Send(Display* display, std::initializer_list<KeyEvent> events) {
   for (const KeyEvent& event : events) {
-    // Looked up again for every event, releases included, so that each one
-    // follows the keyboard map as the server has it now.
+    // Looked up again for every event, releases included. Xlib may take in
+    // a changed keyboard map while it flushes, so a key may still be gone.
     KeyCode code = XKeysymToKeycode(display, event.keysym);
     if (code == 0) continue;
     XTestFakeKeyEvent(display, code, event.press ? True : False, 0);
