@@ -238,4 +238,24 @@ TEST(KoDecryptWriters, FailureLeavesNoTemporaryFileBehind) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "busy"));
 }
 
+// The committed file is what both builds must write, byte for byte, and read.
+TEST(KoDecryptGolden, ToolSettingsFileIsTheSameOnEveryPlatform) {
+    const char* data = std::getenv("KO_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    const std::string golden = (std::filesystem::path(data) / "decrypt" / "WndConfig_Shot.ini").string();
+    const std::vector<std::string> lines = {"arrow_cudu=2", "ellipse_color=3", "line_style=1",
+                                            "mosaic_size=1", "rectangle_color=12", "word_font=0"};
+    ScratchDir dir;
+    ASSERT_TRUE(KoDecrypt::Vector_2_EncryptFile(lines, "KelpBoxTally", dir.File("written.ini").c_str()));
+    std::ifstream in(golden, std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Hex(dir.Read("written.ini")), Hex(expected));
+
+    IntMap numbers;
+    KoDecrypt::EncryptFile_2_map_int(golden.c_str(), "KelpBoxTally", '=', numbers);
+    EXPECT_EQ(numbers, (IntMap{{"arrow_cudu", 2}, {"ellipse_color", 3}, {"line_style", 1}, {"mosaic_size", 1},
+                               {"rectangle_color", 12}, {"word_font", 0}}));
+}
+
 }  // namespace
