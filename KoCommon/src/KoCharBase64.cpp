@@ -48,8 +48,10 @@ __attribute__((target("avx2"))) size_t EncodeBlocksAvx2(const unsigned char* dat
 // Large images are the common input; most processors since 2013 can do the
 // bulk of the work 32 characters at a time.
 size_t EncodeBlocks(const unsigned char* data, size_t length, char* out) {
-  __builtin_cpu_init();
-  static const bool hasAvx2 = __builtin_cpu_supports("avx2");
+  static const bool hasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
   return hasAvx2 ? EncodeBlocksAvx2(data, length, out) : 0;
 }
 #else

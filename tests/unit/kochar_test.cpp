@@ -103,35 +103,33 @@ struct ByteCase {
   std::string expected;
 };
 
-TEST(PercentEncodingTest, Urlcode) {
-  const ByteCase cases[] = {
-      {"a b.c~", "a%20b%2Ec~"},
-      {"\xE4\xB8\xAD", "%E4%B8%AD"},
-      {"AZaz09-_~", "AZaz09-_~"},
-      {"+/&=%?", "%2B%2F%26%3D%25%3F"},
-      {std::string("\0\x7F", 2), "%00%7F"},
+std::string Urlcode(const std::string& text) { return KoChar::Utf8_2_Urlcode(text); }
+std::string UrlcodeJson(const std::string& text) { return KoChar::Utf8_2_Urlcode_json(text); }
+
+TEST(PercentEncodingTest, EscapesWhatEachVariantMustEscape) {
+  const struct {
+    std::string (*encode)(const std::string&);
+    std::string input;
+    std::string expected;
+  } cases[] = {
+      {Urlcode, "a b.c~", "a%20b%2Ec~"},
+      {Urlcode, "\xE4\xB8\xAD", "%E4%B8%AD"},
+      {Urlcode, "AZaz09-_~", "AZaz09-_~"},
+      {Urlcode, "+/&=%?", "%2B%2F%26%3D%25%3F"},
+      {Urlcode, std::string("\0\x7F", 2), "%00%7F"},
+      {UrlcodeJson, "a+b c\\d&e", "a%2Bb%20c%5Cd&e"},
+      {UrlcodeJson, "\xE4\xB8\xAD", "%E4%B8%AD"},
+      {UrlcodeJson, "\x01\t.%\"=/", "\x01\t.%\"=/"},
+      {KoChar::UnicodeChar_2_16_JuHuaSuan, "\xE4\xB8\xAD x+%", "%E4%B8%AD x+%"},
+      {KoChar::UnicodeChar_2_16_JuHuaSuan, "a\\b", "a\\\\b"},
+      {KoChar::UnicodeChar_2_16_JuHuaSuan, "", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(KoChar::Utf8_2_Urlcode(c.input), c.expected);
+  for (const auto& c : cases) EXPECT_EQ(c.encode(c.input), c.expected) << c.input;
+}
+
+TEST(PercentEncodingTest, EncodesWideTextAsUtf8) {
   EXPECT_EQ(KoChar::UnicodeTCHAR_2_Urlcode(u"中 a"), "%E4%B8%AD%20a");
   EXPECT_EQ(KoChar::UnicodeTCHAR_2_Urlcode(nullptr), "");
-}
-
-TEST(PercentEncodingTest, UrlcodeJson) {
-  const ByteCase cases[] = {
-      {"a+b c\\d&e", "a%2Bb%20c%5Cd&e"},
-      {"\xE4\xB8\xAD", "%E4%B8%AD"},
-      {"\x01\t.%\"=/", "\x01\t.%\"=/"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(KoChar::Utf8_2_Urlcode_json(c.input), c.expected);
-}
-
-TEST(PercentEncodingTest, HighBytesAndBackslashes) {
-  const ByteCase cases[] = {
-      {"\xE4\xB8\xAD x+%", "%E4%B8%AD x+%"},
-      {"a\\b", "a\\\\b"},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(KoChar::UnicodeChar_2_16_JuHuaSuan(c.input), c.expected);
 }
 
 TEST(ReplyUnescapeTest, BaiduUrlUnicode) {
