@@ -82,11 +82,11 @@ TEST(Base64Test, MalformedTextStaysInsideBothBuffers) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"YWJjZA", 6, "abc"},                     // cut group is ignored
-      {"YWJjYWJj", 8, "abcabc"},                // no terminating NUL
-      {std::string("YWJj\0YWJj", 9), 9, "abc"},  // NUL before inputLength
-      {"YWJjYWJj", 5, "abc"},                   // inputLength shorter than the text
-      {std::string("\0YWJjYWJ", 8), 8, ""},     // empty text in a longer buffer
+      {"YWJjZA", 6, "abc"},                       // cut group is ignored
+      {"YWJjYWJj", 8, "abcabc"},                  // no terminating NUL
+      {std::string("YWJj\0YWJj", 9), 9, "abc"},   // NUL before inputLength
+      {"YWJjYWJj", 5, "abc"},                     // inputLength shorter than the text
+      {std::string("\0YWJjYWJ", 8), 8, ""},       // empty text in a longer buffer
       {"YWI", 3, ""},
       {"YWJj", 0, ""},
       {"=", 1, ""},
