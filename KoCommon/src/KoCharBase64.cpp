@@ -23,9 +23,9 @@ constexpr unsigned char kNotInAlphabet = 255;
 __attribute__((target("avx2"))) size_t EncodeBlocksAvx2(const unsigned char* data, size_t length, char* out) {
   const __m256i spread = _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10,  //
                                           1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10);
-  // Offsets to ASCII by range: 26-51 (index 0), 52-61 (1-10), 62, 63, 0-25 (13).
-  const __m256i offsets = _mm256_setr_epi8(71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 65, 0, 0,  //
-                                           71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 65, 0, 0);
+  // Offsets to ASCII by range: 0-25 (index 0), 26-51 (1), 52-61 (2-11), 62 (12), 63 (13).
+  const __m256i offsets = _mm256_setr_epi8(65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0,  //
+                                           65, 71, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -19, -16, 0, 0);
   size_t done = 0;
   for (; done + 28 <= length; done += 24, out += 32) {
     const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + done));
@@ -36,9 +36,8 @@ __attribute__((target("avx2"))) size_t EncodeBlocksAvx2(const unsigned char* dat
     const __m256i secondAndFourth = _mm256_mullo_epi16(_mm256_and_si256(words, _mm256_set1_epi32(0x003F03F0)),
                                                        _mm256_set1_epi32(0x01000010));
     const __m256i values = _mm256_or_si256(firstAndThird, secondAndFourth);
-    const __m256i below26 = _mm256_cmpgt_epi8(_mm256_set1_epi8(26), values);
-    const __m256i range = _mm256_or_si256(_mm256_subs_epu8(values, _mm256_set1_epi8(51)),
-                                          _mm256_and_si256(below26, _mm256_set1_epi8(13)));
+    const __m256i above25 = _mm256_cmpgt_epi8(values, _mm256_set1_epi8(25));  // -1 where true
+    const __m256i range = _mm256_sub_epi8(_mm256_subs_epu8(values, _mm256_set1_epi8(51)), above25);
     const __m256i ascii = _mm256_add_epi8(values, _mm256_shuffle_epi8(offsets, range));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), ascii);
   }
