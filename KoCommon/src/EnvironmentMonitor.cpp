@@ -66,9 +66,10 @@ unsigned long MixerValue(int level, unsigned long maximum) {
 }
 
 int MonitorBrightnessLevel(int current, int maximum, int value) {
+    // A tenth of the maximum, counted in tenths so that nothing is lost to rounding.
     long long level = value;
-    if (value == 200) level = static_cast<long long>(current + maximum * 0.1);
-    if (value == -200) level = static_cast<long long>(current - maximum * 0.1);
+    if (value == 200) level = (current * 10LL + maximum) / 10;
+    if (value == -200) level = (current * 10LL - maximum) / 10;
     int clamped = ClampLevel(level);
     if (clamped > maximum) clamped = static_cast<int>(static_cast<long long>(maximum) * clamped / 100);
     return clamped;
