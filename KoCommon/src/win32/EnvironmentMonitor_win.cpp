@@ -293,41 +293,47 @@ int ReadWmiBrightness(IWbemServices* services) {
     return current.lVal;
 }
 
-int SetBrightnessByWmi(int value) {
-    ComScope com(COINIT_MULTITHREADED);
-    if (com.Result() != S_OK) return -1;
+bool ConnectToWmi(ComPtr<IWbemServices>& services) {
     const HRESULT security = CoInitializeSecurity(nullptr, -1, nullptr, nullptr, RPC_C_AUTHN_LEVEL_DEFAULT,
                                                   RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_NONE, nullptr);
-    if (FAILED(security) && security != RPC_E_TOO_LATE) return -1;
-
+    if (FAILED(security) && security != RPC_E_TOO_LATE) return false;
     ComPtr<IWbemLocator> locator;
-    ComPtr<IWbemServices> services;
-    if (FAILED(CoCreateInstance(__uuidof(WbemLocator), nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&locator))) ||
-        FAILED(locator->ConnectServer(Bstr(L"root\\wmi"), nullptr, nullptr, nullptr, 0, nullptr, nullptr, &services)) ||
-        FAILED(CoSetProxyBlanket(services.Get(), RPC_C_AUTHN_WINNT, RPC_C_AUTHZ_NONE, nullptr, RPC_C_AUTHN_LEVEL_CALL,
-                                 RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_NONE))) {
-        return -1;
-    }
-    const int level = Rules::NextStepCodeLevel(ReadWmiBrightness(services.Get()), value, 10);
+    return SUCCEEDED(CoCreateInstance(__uuidof(WbemLocator), nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&locator))) &&
+           SUCCEEDED(locator->ConnectServer(Bstr(L"root\\wmi"), nullptr, nullptr, nullptr, 0, nullptr, nullptr,
+                                            &services)) &&
+           SUCCEEDED(CoSetProxyBlanket(services.Get(), RPC_C_AUTHN_WINNT, RPC_C_AUTHZ_NONE, nullptr,
+                                       RPC_C_AUTHN_LEVEL_CALL, RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_NONE));
+}
 
-    ComPtr<IWbemClassObject> methods = FirstWmiObject(services.Get(), L"Select * from WmiMonitorBrightnessMethods");
+bool CallWmiSetBrightness(IWbemServices* services, int level) {
+    ComPtr<IWbemClassObject> methods = FirstWmiObject(services, L"Select * from WmiMonitorBrightnessMethods");
     ComPtr<IWbemClassObject> methodsClass, signature, arguments;
+    if (!methods ||
+        FAILED(services->GetObject(Bstr(L"WmiMonitorBrightnessMethods"), 0, nullptr, &methodsClass, nullptr)) ||
+        FAILED(methodsClass->GetMethod(L"WmiSetBrightness", 0, &signature, nullptr)) || !signature ||
+        FAILED(signature->SpawnInstance(0, &arguments))) {
+        return false;
+    }
     Variant timeout, brightness, path;
     timeout.vt = VT_I4;
     timeout.lVal = 0;
     brightness.vt = VT_UI1;
     brightness.bVal = static_cast<BYTE>(level);
-    if (!methods ||
-        FAILED(services->GetObject(Bstr(L"WmiMonitorBrightnessMethods"), 0, nullptr, &methodsClass, nullptr)) ||
-        FAILED(methodsClass->GetMethod(L"WmiSetBrightness", 0, &signature, nullptr)) || !signature ||
-        FAILED(signature->SpawnInstance(0, &arguments)) || FAILED(arguments->Put(L"Timeout", 0, &timeout, 0)) ||
-        FAILED(arguments->Put(L"Brightness", 0, &brightness, 0)) ||
-        FAILED(methods->Get(L"__PATH", 0, &path, nullptr, nullptr)) || path.vt != VT_BSTR ||
-        FAILED(services->ExecMethod(path.bstrVal, Bstr(L"WmiSetBrightness"), 0, nullptr, arguments.Get(), nullptr,
-                                    nullptr))) {
-        return -1;
-    }
-    return level;
+    return SUCCEEDED(arguments->Put(L"Timeout", 0, &timeout, 0)) &&
+           SUCCEEDED(arguments->Put(L"Brightness", 0, &brightness, 0)) &&
+           SUCCEEDED(methods->Get(L"__PATH", 0, &path, nullptr, nullptr)) && path.vt == VT_BSTR &&
+           SUCCEEDED(services->ExecMethod(path.bstrVal, Bstr(L"WmiSetBrightness"), 0, nullptr, arguments.Get(),
+                                          nullptr, nullptr));
+}
+
+int SetBrightnessByWmi(int value) {
+    // Only a thread that had no COM yet: this probe may not change its apartment.
+    ComScope com(COINIT_MULTITHREADED);
+    if (com.Result() != S_OK) return -1;
+    ComPtr<IWbemServices> services;
+    if (!ConnectToWmi(services)) return -1;
+    const int level = Rules::NextStepCodeLevel(ReadWmiBrightness(services.Get()), value, 10);
+    return CallWmiSetBrightness(services.Get(), level) ? level : -1;
 }
 
 int SetBrightnessByMonitor(int value) {
