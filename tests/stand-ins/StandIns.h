@@ -14,6 +14,7 @@
 
 #ifdef _WIN32
 #include <process.h>
+#include <windows.h>
 #define KO_GETPID _getpid
 #else
 #include <unistd.h>
@@ -23,6 +24,15 @@
 #include "KoCommon/Endpoints.h"
 
 namespace StandIns {
+
+inline bool UnderWine()
+{
+#ifdef _WIN32
+    return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
 
 inline std::string Dir()
 {
@@ -38,10 +48,18 @@ inline int Port(const std::string& name)
     return port;
 }
 
+// The gateway goes by name: the Windows TLS layer of our libcurl matches
+// certificates against host names only, not IP addresses.
+inline std::string Address(const std::string& name)
+{
+    const char* host = name.compare(0, 7, "gateway") == 0 ? "localhost:" : "127.0.0.1:";
+    return host + std::to_string(Port(name));
+}
+
 inline std::string Origin(const std::string& name)
 {
-    const char* scheme = name.compare(0, 7, "gateway") == 0 ? "https" : "http";
-    return std::string(scheme) + "://127.0.0.1:" + std::to_string(Port(name));
+    const char* scheme = name.compare(0, 7, "gateway") == 0 ? "https://" : "http://";
+    return scheme + Address(name);
 }
 
 // Groups the requests of the running test (unique across processes).

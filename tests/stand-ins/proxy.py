@@ -4,7 +4,7 @@
 Every request is recorded under its target ("host:port" of a CONNECT, or
 "host:port" of an absolute URL) with its request line and its
 Proxy-Authorization header; GET /__log/<target> returns them (standin.py's
-form). A CONNECT to 127.0.0.1 is tunnelled; anything else is refused, so
+form). A CONNECT to 127.0.0.1 (or localhost) is tunnelled; anything else is refused, so
 nothing leaves the machine. A plain request is answered by the proxy itself
 with "via proxy".
 """
@@ -24,10 +24,10 @@ class Proxy(standin.Handler):
     def do_CONNECT(self):
         self._record(self.path)
         host, _, port = self.path.rpartition(":")
-        if host != "127.0.0.1":
+        if host not in ("127.0.0.1", "localhost"):
             return self._send(standin.Reply(b"", 403))
         try:
-            upstream = socket.create_connection((host, int(port)), timeout=10)
+            upstream = socket.create_connection(("127.0.0.1", int(port)), timeout=10)
         except OSError:
             return self._send(standin.Reply(b"", 502))
         self.send_response(200, "Connection established")
