@@ -6,7 +6,8 @@ named in the request path:
 
     /<tag>/<scenario>/<service path>?<query>
 
-The tag groups the requests of one test; GET /__log/<tag> returns them in a
+The tag groups the requests of one test ("-": none, not recorded);
+GET /__log/<tag> returns them in a
 length-prefixed form ("<key> <length>\\n<bytes>\\n" items, each request closed
 by "end 0\\n\\n"), so that binary field values come back exactly.
 
@@ -135,7 +136,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         items = [("method", self.command.encode()), ("path", path.encode()), ("query", url.query.encode())]
         items += [("header", ("%s: %s" % header).encode()) for header in self.headers.items()]
         items += [("field", name + b"=" + value) for name, value in fields]
-        self.recorder.add(tag, items)
+        if tag != "-":  # "-": not recorded (benchmarks)
+            self.recorder.add(tag, items)
         self._send(bad_peer(scenario) or self.answer(scenario, path, url.query, fields))
 
     def _send(self, reply):

@@ -62,3 +62,15 @@ KO_API RecognitionResult RecognizeBase64(const std::string& imageBase64, const R
 // The sequence from JPEG bytes.
 KO_API RecognitionResult RecognizeJpeg(const std::string& jpeg, const RecognitionRequest& request,
                                        const RecognitionSink& sink);
+
+#ifdef _WIN32
+struct HBITMAP__;
+
+// The JPEG bytes of a bitmap (the platform encoder's default settings),
+// empty when it cannot be encoded.
+KO_API std::string EncodeJpeg(HBITMAP__* bitmap);
+// The sequence from a window's image. A permission refusal first sends the
+// main window MainMenu_NoPermission.
+KO_API RecognitionResult RecognizeImage(HBITMAP__* bitmap, const RecognitionRequest& request,
+                                        const std::function<void(const std::u16string&)>& showStatus);
+#endif
