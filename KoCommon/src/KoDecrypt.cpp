@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ByteNamedFile.h"
+#include "KoCommon/KoChar.h"
 
 namespace KoDecrypt {
 namespace {
@@ -144,6 +145,26 @@ bool ParseDigits(const std::string& digits, int& number) {
     return true;
 }
 
+// "phrase|phrase,target": each phrase also counts with "打开" ("open") before
+// it. Split after conversion: a trail byte of code page 936 may equal '|'.
+bool ParseGrammarLine(const std::u16string& line, GrmMessage& record) {
+    const std::size_t comma = line.find(u',');
+    if (comma == std::u16string::npos) {
+        return false;
+    }
+    record.m_strTarget = line.substr(comma + 1);
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(line.find(u'|', start), comma);
+        const std::u16string phrase = line.substr(start, end - start);
+        record.m_vecPhrases.push_back(phrase);
+        record.m_vecPhrases.push_back(u"\u6253\u5F00" + phrase);
+        if (end == comma) {
+            return true;
+        }
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 void EncryptFile_2_Storage(std::FILE* stream, unsigned char* buffer, std::size_t bufferSize, const char* key) {
@@ -211,6 +232,20 @@ void EncryptFile_2_map_int(const char* fileName, const char* key, char separator
     });
 }
 
+void EncryptFile_2_vector_grm(const char* fileName, const char* key, std::vector<GrmMessage>& records) {
+    records.clear();
+    std::string plain;
+    if (!ReadPlain(fileName, key, plain)) {
+        return;
+    }
+    ForEachLine(plain, IsLineFeed, [&](const std::string& line) {
+        GrmMessage record;
+        if (ParseGrammarLine(KoChar::KoUnicodeChar_2_CString(line), record)) {
+            records.push_back(record);
+        }
+    });
+}
+
 void EncryptString(const std::string& text, char* out, const char* key) {
     if (out == nullptr || !Usable(key)) {
         return;
@@ -221,6 +256,14 @@ void EncryptString(const std::string& text, char* out, const char* key) {
         const unsigned char mixed = byte ^ static_cast<unsigned char>(key[i % keyLength]);
         out[i] = static_cast<char>(IsAsciiAlphanumeric(byte) && IsAsciiAlphanumeric(mixed) ? mixed : byte);
     }
+}
+
+std::string Base64_XOR(const std::string& text, const char* key) {
+    const std::string base64 =
+        KoChar::Base64_encode(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    std::string out = base64;
+    EncryptString(base64, &out[0], key);
+    return out;
 }
 
 void InitConfidenceLevel(std::map<std::string, int>& levels) {

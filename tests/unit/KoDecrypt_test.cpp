@@ -215,14 +215,14 @@ TEST(KoDecryptWriters, ReplaceTheFileInOneStep) {
     ScratchDir dir;
     const std::string file = dir.File("settings.ini");
     ASSERT_TRUE(KoDecrypt::String_2_EncryptFile("a long first version\n", file.c_str(), "k"));
+    // A second name for the old file: a new file renamed into place leaves
+    // it alone, where writing over the old file would change it.
+    std::filesystem::create_hard_link(file, dir.File("old.ini"));
     ASSERT_TRUE(KoDecrypt::Vector_2_EncryptFile({"short"}, "k", file.c_str()));
     EXPECT_EQ(ReadBack(file, "k"), "short\n");
-    // Nothing but the target is left in the folder.
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-        names.push_back(entry.path().filename().string());
-    }
-    EXPECT_EQ(names, std::vector<std::string>{"settings.ini"});
+    EXPECT_EQ(ReadBack(dir.File("old.ini"), "k"), "a long first version\n");
+    // No temporary file is left behind.
+    EXPECT_EQ(dir.Names(), (std::vector<std::string>{"old.ini", "settings.ini"}));
 }
 
 TEST(KoDecryptWriters, FailureLeavesNoTemporaryFileBehind) {
@@ -230,11 +230,7 @@ TEST(KoDecryptWriters, FailureLeavesNoTemporaryFileBehind) {
     std::filesystem::create_directory(dir.Path() / "busy");
     EXPECT_FALSE(KoDecrypt::String_2_EncryptFile("a=1\n", dir.File("busy").c_str(), "k"));
     EXPECT_FALSE(KoDecrypt::Vector_2_EncryptFile({"a=1"}, "k", dir.File("no/such/folder.ini").c_str()));
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-        names.push_back(entry.path().filename().string());
-    }
-    EXPECT_EQ(names, std::vector<std::string>{"busy"});
+    EXPECT_EQ(dir.Names(), std::vector<std::string>{"busy"});
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "busy"));
 }
 
@@ -256,6 +252,126 @@ TEST(KoDecryptGolden, ToolSettingsFileIsTheSameOnEveryPlatform) {
     KoDecrypt::EncryptFile_2_map_int(golden.c_str(), "KelpBoxTally", '=', numbers);
     EXPECT_EQ(numbers, (IntMap{{"arrow_cudu", 2}, {"ellipse_color", 3}, {"line_style", 1}, {"mosaic_size", 1},
                                {"rectangle_color", 12}, {"word_font", 0}}));
+}
+
+TEST(KoDecryptEncryptString, ScramblesOnlyLettersAndDigitsIntoLettersAndDigits) {
+    struct Case {
+        std::string text;
+        const char* key;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"a", "Q", "0"},          // 0x61 ^ 0x51 = '0'
+        {"0", "q", "A"},
+        {"a", "B", "a"},          // 0x61 ^ 0x42 = '#': kept
+        {"aaa", "QR", "030"},     // the key repeats
+        {"+/=", "abc", "+/="},
+        {"\xBD", "\xFC", "\xBD"},  // 0xBD ^ 0xFC = 'A', but 0xBD is no ASCII letter
+        {"", "Q", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string out(c.text.size(), '?');
+        KoDecrypt::EncryptString(c.text, &out[0], c.key);
+        EXPECT_EQ(Hex(out), Hex(c.out));
+    }
+}
+
+TEST(KoDecryptEncryptString, IsItsOwnInverse) {
+    std::string text;
+    for (int byte = 1; byte < 256; ++byte) {
+        text += static_cast<char>(byte);
+    }
+    std::string once(text.size(), '\0');
+    KoDecrypt::EncryptString(text, &once[0], "KelpBoxTally");
+    EXPECT_NE(once, text);
+    std::string twice(text.size(), '\0');
+    KoDecrypt::EncryptString(once, &twice[0], "KelpBoxTally");
+    EXPECT_EQ(Hex(twice), Hex(text));
+}
+
+TEST(KoDecryptEncryptString, WithoutKeyLeavesTheOutputAlone) {
+    for (const char* key : {"", static_cast<const char*>(nullptr)}) {
+        std::string out = "xyz";
+        KoDecrypt::EncryptString("abc", &out[0], key);
+        EXPECT_EQ(out, "xyz");
+    }
+}
+
+// Runs a test inside a scratch folder, for files read from the current one.
+class InScratchDir {
+public:
+    InScratchDir() : m_previous(std::filesystem::current_path()) { std::filesystem::current_path(m_dir.Path()); }
+    ~InScratchDir() { std::filesystem::current_path(m_previous); }
+    const ScratchDir& Dir() const { return m_dir; }
+
+private:
+    ScratchDir m_dir;
+    std::filesystem::path m_previous;
+};
+
+TEST(KoDecryptConfidence, ReadsWordsAndNumbers) {
+    InScratchDir here;
+    here.Dir().Write("confidencelevel.bnf",
+                     "\xBD\xD8\xCD\xBC 45\r\n"    // 截图 45, written on Windows
+                     "\xD7\xA5\xCD\xBC\n"         // 抓图 without a number
+                     "\n  word   7x\n"
+                     "dup 1\ndup 2\n"
+                     "huge 99999999999\n"
+                     "last 3");
+    std::map<std::string, int> levels = {{"kept", 5}};
+    KoDecrypt::InitConfidenceLevel(levels);
+    EXPECT_EQ(levels, (IntMap{{"\xBD\xD8\xCD\xBC", 45}, {"\xD7\xA5\xCD\xBC", 0}, {"word", 7}, {"dup", 2},
+                              {"huge", 0}, {"last", 3}, {"kept", 5}}));
+}
+
+TEST(KoDecryptConfidence, MissingFileLeavesTheMapAlone) {
+    InScratchDir here;
+    std::map<std::string, int> levels = {{"kept", 5}};
+    KoDecrypt::InitConfidenceLevel(levels);
+    EXPECT_EQ(levels, (IntMap{{"kept", 5}}));
+}
+
+TEST(KoDecryptGrammar, ReadsPhrasesAndTargets) {
+    using KoDecrypt::GrmMessage;
+    ScratchDir dir;
+    const std::string file = dir.File("grammar.grm");
+    ASSERT_TRUE(KoDecrypt::String_2_EncryptFile("\xBD\xD8\xCD\xBC|\xD7\xA5\xCD\xBC,screenshot\n"  // 截图|抓图
+                                                "no comma here\n"
+                                                "\n"
+                                                "a,b,c|d",
+                                                file.c_str(), "KelpBoxTally"));
+    std::vector<GrmMessage> records(2);
+    KoDecrypt::EncryptFile_2_vector_grm(file.c_str(), "KelpBoxTally", records);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].m_vecPhrases,
+              (std::vector<std::u16string>{u"\u622A\u56FE", u"\u6253\u5F00\u622A\u56FE", u"\u6293\u56FE",
+                                           u"\u6253\u5F00\u6293\u56FE"}));  // 截图, 打开截图, 抓图, 打开抓图
+    EXPECT_EQ(records[0].m_strTarget, u"screenshot");
+    EXPECT_EQ(records[1].m_vecPhrases, (std::vector<std::u16string>{u"a", u"\u6253\u5F00a"}));
+    EXPECT_EQ(records[1].m_strTarget, u"b,c|d");
+
+    KoDecrypt::EncryptFile_2_vector_grm(dir.File("missing.grm").c_str(), "KelpBoxTally", records);
+    EXPECT_TRUE(records.empty());
+}
+
+// A trail byte of code page 936 can be '|' (0x7C): it must not split a phrase.
+TEST(KoDecryptGrammar, SplitsPhrasesAfterDecoding) {
+    ScratchDir dir;
+    const std::string file = dir.File("grammar.grm");
+    ASSERT_TRUE(KoDecrypt::String_2_EncryptFile("\xB0\x7C,x\n", file.c_str(), "k"));  // U+7698
+    std::vector<KoDecrypt::GrmMessage> records;
+    KoDecrypt::EncryptFile_2_vector_grm(file.c_str(), "k", records);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].m_vecPhrases, (std::vector<std::u16string>{u"\u7698", u"\u6253\u5F00\u7698"}));
+}
+
+TEST(KoDecryptBase64Xor, EncodesThenScrambles) {
+    // A key of 0x20 swaps the case of letters, which stay letters.
+    EXPECT_EQ(KoDecrypt::Base64_XOR("abc", " "), "ywjJ");
+    EXPECT_EQ(KoDecrypt::Base64_XOR("ab", " "), "ywi=");
+    EXPECT_EQ(KoDecrypt::Base64_XOR("", " "), "");
+    EXPECT_EQ(KoDecrypt::Base64_XOR("abc", ""), "YWJj");
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // A fresh empty folder for one test, removed with its contents afterwards,
 // and raw byte access to the files in it.
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 class ScratchDir {
 public:
@@ -20,6 +22,16 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
     std::string File(const std::string& name) const { return (m_path / name).string(); }
+
+    // The names in the folder, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_path)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     std::string Read(const std::string& name) const {
         std::ifstream in(m_path / name, std::ios::binary);
