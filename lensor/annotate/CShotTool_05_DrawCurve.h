@@ -14,6 +14,7 @@ public:
 
 private:
     CAlphaMask m_mask;  // the strokes so far, over the whole bounds
+    Region m_used;      // the part of the mask the strokes touched
 };
 
 }  // namespace annotate

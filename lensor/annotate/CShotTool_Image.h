@@ -41,6 +41,8 @@ protected:
     void ShowPixels(capture::CImage32 image, Point position);
     void Clear() { m_image = capture::CImage32(); }
     PixelView Pixels() { return m_image.View(); }
+    // Limits drawing to the part of the image that holds something.
+    void SetUsedPart(const capture::Box& part) { m_used = part; }
     // The rectangle or ellipse: a stroke inside the box spanned by the start
     // and end points, with the gradient of mode 4 from its top-left corner.
     void RenderInBox(bool preview, void (*rasterise)(CAlphaMask&, double, bool));
@@ -55,6 +57,7 @@ protected:
 private:
     ShotToolType m_kind;
     capture::CImage32 m_image;
+    capture::Box m_used;  // in image coordinates
     Point m_imagePos;
     bool m_bRendered = false;
 };
