@@ -36,8 +36,10 @@ double CShotToolSet::Width(ShotToolType tool) const {
 }
 
 int CShotToolSet::TextHeight() const {
-    static constexpr double kTimes[3] = {1, 1.9, 3.8};
-    return static_cast<int>(m_nTextBaseHeight * kTimes[m_tools[kToolText].SizeIndex()]);
+    // 1, 1.9 and 3.8 times, in tenths so that the truncation does not
+    // depend on how the floating-point unit rounds 1.9.
+    static constexpr int kTenths[3] = {10, 19, 38};
+    return m_nTextBaseHeight * kTenths[m_tools[kToolText].SizeIndex()] / 10;
 }
 
 }  // namespace annotate
