@@ -12,7 +12,8 @@ namespace KoChar {
 KO_API std::string Base64_encode(const unsigned char* data, int length);
 // Decodes NUL-terminated Base64 text into out and stores the byte count.
 // Reads at most inputLength characters and writes at most
-// 3 * (inputLength / 4) bytes, so malformed text cannot overrun either buffer.
+// 3 * (inputLength / 4) bytes, so malformed text cannot overrun either buffer:
+// only whole groups of four characters before the NUL are decoded.
 KO_API void Base64_decode(unsigned char* out, int& outLength, const char* text, int inputLength);
 
 KO_API bool JudgeNoIllegalCharacter(const std::u16string& text);
@@ -35,9 +36,21 @@ KO_API std::string UnicodeChar_2_Urlcode(const std::string& text);
 KO_API std::string UnicodeTCHAR_2_Urlcode(const char16_t* text);
 KO_API std::string UnicodeChar_2_16_JuHuaSuan(const std::string& text);
 
+// Resolves the backslash escapes of a service reply. A backslash-u escape cut
+// short by the end of the text uses the hexadecimal digits that are there.
 KO_API std::u16string BaiduUrlUnicode_2_TCHAR(const std::string& text);
 KO_API void KoReplaceString(std::string& text, const std::string& from, const std::string& to);
 KO_API std::string EscapeCharProcess(const std::string& text);
 KO_API bool IsUtf_8(const unsigned char* data, long length);
 
 }  // namespace KoChar
+
+#ifdef _WIN32
+struct HWND__;
+namespace KoChar {
+// Replaces the clipboard's contents with the text as Unicode text (empty
+// text just empties it). False when the clipboard cannot be opened or does
+// not take the text.
+KO_API bool KoCopyToClipboard(HWND__* owner, const std::u16string& text);
+}  // namespace KoChar
+#endif
