@@ -1,6 +1,6 @@
 #pragma once
 // The process-wide display values, measured once at process start before
-// any window exists: the UI scale (stored in UiScale::SetCurrent), the DPI
+// any window exists: the UI scale (stored with CUtil::InitDPI), the DPI
 // it came from, the physical screen width, and the shared font set.
 
 namespace uikit {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KoCommon/EnvironmentMonitor.h"
+#include "KoCommon/Util.h"
 #include "uikit/Edid.h"
 #include "uikit/FontSet.h"
 #include "uikit/UiScale.h"
@@ -130,7 +131,7 @@ DisplayValues SetUpDisplay() {
     values.physicalWidthMm = version == WindowsVersion_81 || version == WindowsVersion_10 ? DesktopHorizontalSizeMm()
                                                                                           : MonitorWidthFromEdid();
     values.scale = UiScale::FromDisplay(values.dpi, screenWidth, values.physicalWidthMm);
-    UiScale::SetCurrent(values.scale);
+    CUtil::InitDPI(values.scale);
     CFontSet::Create(version == WindowsVersion_Legacy, values.scale);
     return values;
 }
