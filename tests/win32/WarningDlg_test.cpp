@@ -29,6 +29,19 @@ bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
     return done();
 }
 
+// Moves the pointer and waits until it stays there: on a fresh display
+// the X server may still move it back once.
+bool MovePointer(int x, int y) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        ::SetCursorPos(x, y);
+        PumpUntil([] { return false; }, 200);
+        POINT at{};
+        ::GetCursorPos(&at);
+        if (at.x == x && at.y == y) return true;
+    }
+    return false;
+}
+
 RECT WindowRect(HWND hwnd) {
     RECT r{};
     ::GetWindowRect(hwnd, &r);
@@ -53,7 +66,7 @@ protected:
 };
 
 TEST_F(WarningDlgTest, TransientToastShowsWithoutFocusAndHidesAfter1300Ms) {
-    ::SetCursorPos(200, 300);
+    ASSERT_TRUE(MovePointer(200, 300));
     std::u16string text = u"\u56FE\u7247\u590D\u5236\u6210\u529F";  // 图片复制成功
     const auto start = Clock::now();
     KoUI::Warning(text.c_str(), KoUI::KoTrayParams_Transient);
@@ -100,7 +113,7 @@ TEST_F(WarningDlgTest, StickyToastTakesTheFocusAndStaysUntilItLosesIt) {
 TEST_F(WarningDlgTest, NearTheWorkAreaEdgesTheToastOpensLeftOfAndAboveThePointer) {
     RECT work{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    ::SetCursorPos(work.right - 10, work.bottom - 5);
+    ASSERT_TRUE(MovePointer(work.right - 10, work.bottom - 5));
     KoUI::Warning(u"edge", KoUI::KoTrayParams_Transient);
     ASSERT_TRUE(PumpUntil([this] { return Shown(); }, 1000));
     const RECT r = WindowRect(toast.GetSafeHwnd());
