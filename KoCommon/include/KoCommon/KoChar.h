@@ -41,3 +41,13 @@ KO_API std::string EscapeCharProcess(const std::string& text);
 KO_API bool IsUtf_8(const unsigned char* data, long length);
 
 }  // namespace KoChar
+
+#ifdef _WIN32
+struct HWND__;
+namespace KoChar {
+// Replaces the clipboard's contents with the text as Unicode text (empty
+// text just empties it). False when the clipboard cannot be opened or does
+// not take the text.
+KO_API bool KoCopyToClipboard(HWND__* owner, const std::u16string& text);
+}  // namespace KoChar
+#endif
