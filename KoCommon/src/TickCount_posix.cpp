@@ -1,0 +1,11 @@
+#if !defined(_WIN32)
+#include <time.h>
+
+#include "TickCount.h"
+
+std::uint32_t TickCount() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
+}
+#endif
