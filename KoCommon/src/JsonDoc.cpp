@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "JsonLexer.h"
@@ -85,7 +86,7 @@ private:
     {
         std::string& store = m_doc.m_store;
         const uint32_t offset = Narrow(store.size());
-        Narrow(store.size() + length);
+        Narrow(store.size() + length);  // every byte must stay reachable
         store.append(bytes, length);
         return offset;
     }
@@ -95,7 +96,8 @@ private:
         const uint32_t node = Narrow(m_doc.m_paths.size());
         const uint32_t parentLength = parent == kNoNode ? 0 : m_doc.m_paths[parent].m_nLength;
         const uint32_t offset = Store(piece, length);
-        m_doc.m_paths.push_back({parent, offset, static_cast<uint32_t>(length), parentLength + static_cast<uint32_t>(length)});
+        const uint32_t pieceLength = static_cast<uint32_t>(length);
+        m_doc.m_paths.push_back({parent, offset, pieceLength, parentLength + pieceLength});
         m_hints.emplace_back();
         return node;
     }
@@ -103,7 +105,7 @@ private:
     uint32_t Caret(uint32_t node)
     {
         if (m_hints[node].m_nCaret == kNoNode) {
-            const uint32_t caret = NewPath(node, "^", 1);
+            const uint32_t caret = NewPath(node, "^", 1);  // moves m_hints: no reference kept across
             m_hints[node].m_nCaret = caret;
         }
         return m_hints[node].m_nCaret;
@@ -137,7 +139,7 @@ private:
                 node = NewPath(frame.m_nPrefix, name, length);
                 m_members.emplace(std::move(key), node);
             }
-            LabelHint(frame) = node;
+            LabelHint(frame) = node;  // looked up again: NewPath moves m_hints
         }
         frame.m_nLastLabel = node;
         return node;
@@ -176,6 +178,7 @@ void CJsonDoc::Load(const char* text)
         JsonFlattener flattener(text, *this);
         result = JsonParser::Run(state, flattener);
     } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
     }
     m_bValid = result == JR_DOCUMENT_DONE;
     if (!m_bValid) {
