@@ -7,6 +7,7 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 #include "JsonLexer.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr uint32_t kNoNode = std::numeric_limits<uint32_t>::max();
 constexpr uint32_t kRootPath = 0;  // the empty path of the root object's members
+constexpr uint32_t kListedMembers = 8;  // beyond this many members under one path, index them
+constexpr size_t kKeyMix = static_cast<size_t>(0x9E3779B97F4A7C15ull);
 
 // Offsets and counts are 32-bit; a document beyond that cannot be held.
 uint32_t Narrow(size_t value)
@@ -73,12 +76,17 @@ private:
         uint32_t m_nPrefix;     // the path of the container's entries, before member names
         uint32_t m_nLastLabel;  // the path of the object's previous member
     };
-    // Where to look first for a path's next piece: objects of one array
-    // mostly repeat the same members in the same order.
-    struct Hints {
-        uint32_t m_nCaret = kNoNode;       // the path + "^"
-        uint32_t m_nFirstLabel = kNoNode;  // the first member looked up under the path
-        uint32_t m_nNextLabel = kNoNode;   // the member looked up after this one
+    // How paths grow: the member paths under a path form a list in the
+    // order first met, which objects of one array mostly repeat, so the
+    // member after the previous one is the first guess. Paths with many
+    // members are also indexed by a hash of parent and name.
+    struct Links {
+        uint32_t m_nCaret = kNoNode;  // the path + "^"
+        uint32_t m_nFirstMember = kNoNode;
+        uint32_t m_nLastMember = kNoNode;
+        uint32_t m_nMembers = 0;
+        uint32_t m_nNextMember = kNoNode;  // under the same parent
+        uint32_t m_nSameKey = kNoNode;     // the next member path with the same key in m_index
     };
 
     // Appends bytes to the document's store; returns their offset there.
@@ -98,17 +106,17 @@ private:
         const uint32_t offset = Store(piece, length);
         const uint32_t pieceLength = static_cast<uint32_t>(length);
         m_doc.m_paths.push_back({parent, offset, pieceLength, parentLength + pieceLength});
-        m_hints.emplace_back();
+        m_links.emplace_back();
         return node;
     }
 
     uint32_t Caret(uint32_t node)
     {
-        if (m_hints[node].m_nCaret == kNoNode) {
-            const uint32_t caret = NewPath(node, "^", 1);  // moves m_hints: no reference kept across
-            m_hints[node].m_nCaret = caret;
+        if (m_links[node].m_nCaret == kNoNode) {
+            const uint32_t caret = NewPath(node, "^", 1);  // moves m_links: no reference kept across
+            m_links[node].m_nCaret = caret;
         }
-        return m_hints[node].m_nCaret;
+        return m_links[node].m_nCaret;
     }
 
     bool HasPiece(uint32_t node, const char* piece, size_t length) const
@@ -117,32 +125,59 @@ private:
         return path.m_nPieceLength == length && std::memcmp(m_doc.m_store.data() + path.m_nPiece, piece, length) == 0;
     }
 
-    uint32_t& LabelHint(const Frame& frame)
-    {
-        return frame.m_nLastLabel == kNoNode ? m_hints[frame.m_nPrefix].m_nFirstLabel
-                                             : m_hints[frame.m_nLastLabel].m_nNextLabel;
-    }
-
     // The path of the member named by the current token in the object of frame.
     uint32_t MemberPath(Frame& frame)
     {
         const char* name = m_lexer.m_pText;
         const size_t length = m_lexer.m_nLength;
-        uint32_t node = LabelHint(frame);
-        if (node == kNoNode || !HasPiece(node, name, length)) {
-            std::string key(reinterpret_cast<const char*>(&frame.m_nPrefix), sizeof frame.m_nPrefix);
-            key.append(name, length);
-            const auto found = m_members.find(key);
-            if (found != m_members.end()) {
-                node = found->second;
-            } else {
-                node = NewPath(frame.m_nPrefix, name, length);
-                m_members.emplace(std::move(key), node);
+        const uint32_t guess = frame.m_nLastLabel == kNoNode ? m_links[frame.m_nPrefix].m_nFirstMember
+                                                             : m_links[frame.m_nLastLabel].m_nNextMember;
+        const bool hit = guess != kNoNode && HasPiece(guess, name, length);
+        frame.m_nLastLabel = hit ? guess : FindOrAddMember(frame.m_nPrefix, name, length);
+        return frame.m_nLastLabel;
+    }
+
+    uint32_t FindOrAddMember(uint32_t prefix, const char* name, size_t length)
+    {
+        const bool indexed = m_links[prefix].m_nMembers > kListedMembers;
+        if (indexed) {
+            const auto found = m_index.find(Key(prefix, name, length));
+            for (uint32_t node = found == m_index.end() ? kNoNode : found->second; node != kNoNode;
+                 node = m_links[node].m_nSameKey) {
+                if (m_doc.m_paths[node].m_nParent == prefix && HasPiece(node, name, length)) return node;
             }
-            LabelHint(frame) = node;  // looked up again: NewPath moves m_hints
+        } else {
+            for (uint32_t node = m_links[prefix].m_nFirstMember; node != kNoNode; node = m_links[node].m_nNextMember) {
+                if (HasPiece(node, name, length)) return node;
+            }
         }
-        frame.m_nLastLabel = node;
+        const uint32_t node = NewPath(prefix, name, length);  // moves m_links: no reference kept across
+        Links& parent = m_links[prefix];
+        (parent.m_nLastMember == kNoNode ? parent.m_nFirstMember : m_links[parent.m_nLastMember].m_nNextMember) = node;
+        parent.m_nLastMember = node;
+        if (++parent.m_nMembers > kListedMembers) {
+            // Crossing the limit indexes the whole list, later only the newcomer.
+            const bool crossing = parent.m_nMembers == kListedMembers + 1;
+            for (uint32_t member = crossing ? parent.m_nFirstMember : node; member != kNoNode;
+                 member = m_links[member].m_nNextMember) {
+                AddToIndex(prefix, member);
+            }
+        }
         return node;
+    }
+
+    static size_t Key(uint32_t prefix, const char* name, size_t length)
+    {
+        return std::hash<std::string_view>()(std::string_view(name, length)) ^ (prefix * kKeyMix);
+    }
+
+    void AddToIndex(uint32_t prefix, uint32_t member)
+    {
+        const CJsonDoc::PathNode& path = m_doc.m_paths[member];
+        const size_t key = Key(prefix, m_doc.m_store.data() + path.m_nPiece, path.m_nPieceLength);
+        uint32_t& head = m_index.try_emplace(key, kNoNode).first->second;
+        m_links[member].m_nSameKey = head;
+        head = member;
     }
 
     // The value is the token's text: a string's source text, a number, or
@@ -157,9 +192,10 @@ private:
     JsonLexer m_lexer;
     CJsonDoc& m_doc;
     std::vector<Frame> m_frames;
-    std::vector<Hints> m_hints;  // one per path of m_doc
-    // Member paths by parent path and name, for what the hints miss.
-    std::unordered_map<std::string, uint32_t> m_members;
+    std::vector<Links> m_links;  // one per path of m_doc
+    // Member paths of paths with many members, by Key(); paths whose keys
+    // collide are chained through m_nSameKey.
+    std::unordered_map<size_t, uint32_t> m_index;
     uint32_t m_nLabel = kNoNode;  // the path of the member whose value comes next
 };
 

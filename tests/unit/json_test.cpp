@@ -160,6 +160,31 @@ TEST(JsonDocument, PathsAreMatchedAsText)
     EXPECT_EQ(values, (std::vector<std::string>{"4"}));
 }
 
+// Objects of one array with many members, in changing order.
+TEST(JsonDocument, ManyMembersInAnyOrder)
+{
+    const int members = 300;
+    std::string text = "{\"a\":[";
+    for (int element = 0; element < 3; ++element) {
+        text += element ? ",{" : "{";
+        for (int i = 0; i < members; ++i) {
+            const int key = element == 1 ? members - 1 - i : (i * 7 + element) % members;
+            text += (i ? ",\"k" : "\"k") + std::to_string(key) + "\":" + std::to_string(element * 1000 + key);
+        }
+        text += "}";
+    }
+    text += "]}";
+
+    CJsonDoc doc;
+    doc.Load(text.c_str());
+    ASSERT_TRUE(doc.m_bValid);
+    for (int key = 0; key < members; ++key) {
+        std::vector<std::string> values;
+        doc.GetValues(("a^k" + std::to_string(key)).c_str(), values);
+        EXPECT_EQ(values, (std::vector<std::string>{std::to_string(key), std::to_string(1000 + key), std::to_string(2000 + key)}));
+    }
+}
+
 // A document reused for another text answers only about that text.
 TEST(JsonDocument, LoadReplacesWhatAnEarlierLoadHeld)
 {
