@@ -124,13 +124,17 @@ void BM_RapidJsonVisit(benchmark::State& state)
 }
 BENCHMARK(BM_RapidJsonVisit)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
+// Keeps each benchmark's best CPU time per iteration for the ratios: CPU
+// time, as the machines that run this are shared.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Iteration) continue;
+            const auto known = m_times.find(run.benchmark_name());
+            const double time = run.GetAdjustedCPUTime();
+            if (known == m_times.end() || time < known->second) m_times[run.benchmark_name()] = time;
         }
         ConsoleReporter::ReportRuns(runs);
     }
