@@ -131,10 +131,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            const auto known = m_times.find(run.benchmark_name());
+            // Repeated runs may report only their aggregates.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            const std::string& name = run.run_name.function_name;
+            const auto known = m_times.find(name);
             const double time = run.GetAdjustedCPUTime();
-            if (known == m_times.end() || time < known->second) m_times[run.benchmark_name()] = time;
+            if (known == m_times.end() || time < known->second) m_times[name] = time;
         }
         ConsoleReporter::ReportRuns(runs);
     }
