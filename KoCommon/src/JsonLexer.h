@@ -29,8 +29,7 @@ private:
     int Stop(const char* at, int state);
 };
 
-// Inline: the scanner runs once per token of every reply.
-
+// Inline, as the scanner runs once per token of every reply.
 namespace JsonLexerDetail {
 
 // Bytes that end the plain run of a string: control bytes (NUL included),
