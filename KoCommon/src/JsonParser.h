@@ -73,11 +73,14 @@ int Step(int& state, int token, Builder& builder)
         if (token == TK_END_OBJECT && state == PS_OBJECT_BEGUN) return Close(state, builder);
         return token == TK_INVALID && state == PS_MEMBER_NEXT ? JR_ILLEGAL_CHARACTER : JR_MALFORMED;
     case PS_MEMBER_DONE:
+    case PS_ELEMENT_DONE: {
+        const bool member = state == PS_MEMBER_DONE;
         if (token == TK_COMMA) {
-            state = PS_MEMBER_NEXT;
+            state = member ? PS_MEMBER_NEXT : PS_ELEMENT;
             return 0;
         }
-        return token == TK_END_OBJECT ? Close(state, builder) : JR_MALFORMED;
+        return token == (member ? TK_END_OBJECT : TK_END_ARRAY) ? Close(state, builder) : JR_MALFORMED;
+    }
     case PS_LABEL:
         if (token != TK_COLON) return JR_MALFORMED;
         state = PS_VALUE;
@@ -102,12 +105,6 @@ int Step(int& state, int token, Builder& builder)
         if (token == TK_END_ARRAY && state == PS_ELEMENT) return Close(state, builder);
         return token == TK_INVALID ? JR_ILLEGAL_CHARACTER : JR_MALFORMED;
     }
-    case PS_ELEMENT_DONE:
-        if (token == TK_COMMA) {
-            state = PS_ELEMENT;
-            return 0;
-        }
-        return token == TK_END_ARRAY ? Close(state, builder) : JR_MALFORMED;
     case PS_DONE:
         return JR_MALFORMED;  // only white space may follow the root
     default:

@@ -8,7 +8,7 @@
 #include "CShotTool_04_DrawLine.h"
 #include "CShotTool_05_DrawCurve.h"
 #include "CShotTool_06_Mosaic.h"
-#include "UiScale.h"
+#include "uikit/UiScale.h"
 
 namespace annotate {
 
@@ -63,7 +63,7 @@ void CAnnotationList::BeginText(Point p, const Region& selection) {
     const double scale = m_tools.Scale();
     auto text = std::make_unique<CShotTool_AddText>(selection, p, m_tools.Colours(kToolText),
                                                     TextFont{kTextFace, m_tools.TextHeight()},
-                                                    capture::ScaleRound(6, scale), capture::ScaleRound(20, scale));
+                                                    uikit::UiScale::Round(6, scale), uikit::UiScale::Round(20, scale));
     text->Open();
     if (text->IsOpen() && m_pEditHost) m_pEditHost->OpenEditBox(*text, *text->EditBox());
     m_pDrawing = std::move(text);
@@ -116,7 +116,7 @@ void CAnnotationList::Draw(const PixelView& target, Point origin) const {
 }
 
 Point CAnnotationList::SnapToLines(Point p) const {
-    const int reach = capture::ScaleRound(5, m_tools.Scale());
+    const int reach = uikit::UiScale::Round(5, m_tools.Scale());
     for (const auto& shape : m_shapes) {
         const auto* line = dynamic_cast<const CShotTool_Image*>(shape.get());
         if (!line || line->Kind() != kToolLine) continue;

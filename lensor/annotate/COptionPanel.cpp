@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "UiScale.h"
+#include "uikit/UiScale.h"
 
 namespace annotate {
 
@@ -24,10 +24,10 @@ COptionPanel::COptionPanel(int baseId, bool colours, bool styles) : m_nBaseId(ba
 }
 
 void COptionPanel::Layout(Point origin, double scale) {
-    const int height = capture::ScaleRound(33, scale);
-    const int gap = capture::ScaleRound(6, scale);
-    const int button = capture::ScaleOdd(25, scale);
-    const int rowGap = capture::ScaleOdd(3, scale);
+    const int height = uikit::UiScale::Round(33, scale);
+    const int gap = uikit::UiScale::Round(6, scale);
+    const int button = uikit::UiScale::Odd(25, scale);
+    const int rowGap = uikit::UiScale::Odd(3, scale);
     const int swatch = (height - 3 * rowGap) / 2;
     const int buttonTop = origin.y + (height - button) / 2;
     int x = origin.x + gap;
@@ -39,7 +39,7 @@ void COptionPanel::Layout(Point origin, double scale) {
                 x += button + gap;
                 break;
             case OptionKind::Colour: {
-                if (item.value == 0) swatchesLeft = x - gap + capture::ScaleRound(22, scale);
+                if (item.value == 0) swatchesLeft = x - gap + uikit::UiScale::Round(22, scale);
                 const int column = item.value % kSwatchesPerRow, row = item.value / kSwatchesPerRow;
                 item.box = {swatchesLeft + column * (swatch + gap), origin.y + rowGap + row * (swatch + rowGap), swatch,
                             swatch};
@@ -47,14 +47,14 @@ void COptionPanel::Layout(Point origin, double scale) {
                 break;
             }
             case OptionKind::Style:
-                if (item.value == 0) x += capture::ScaleRound(12, scale) - gap;
+                if (item.value == 0) x += uikit::UiScale::Round(12, scale) - gap;
                 item.box = {x, buttonTop, button, button};
                 x += button + gap;
                 break;
         }
     }
     const bool styles = m_items.back().kind == OptionKind::Style;
-    m_rect = {origin.x, origin.y, styles ? std::max(capture::ScaleRound(281, scale), x - origin.x) : x - origin.x,
+    m_rect = {origin.x, origin.y, styles ? std::max(uikit::UiScale::Round(281, scale), x - origin.x) : x - origin.x,
               height};
 }
 

@@ -1,6 +1,6 @@
 #include "CShotToolSet.h"
 
-#include "UiScale.h"
+#include "uikit/UiScale.h"
 
 namespace annotate {
 
@@ -30,7 +30,7 @@ double CShotToolSet::Width(ShotToolType tool) const {
     const double grow = m_dScale > 1 ? m_dScale : 1.0;
     switch (tool) {
         case kToolArrow: return kArrow[size] * grow;
-        case kToolMosaic: return capture::ScaleRound(kBlock[size], m_dScale);
+        case kToolMosaic: return uikit::UiScale::Round(kBlock[size], m_dScale);
         default: return kStroke[size] * grow;
     }
 }

@@ -12,7 +12,7 @@ bool CShotTool_05_DrawCurve::DragTo(Point p) {
     if (!m_bounds.Contains(p)) return false;  // remembered, not drawn
     if (m_mask.IsEmpty()) {
         m_mask = CAlphaMask(m_bounds.Width(), m_bounds.Height());
-        ShowPixels(capture::CImage32(m_bounds.Width(), m_bounds.Height()), {m_bounds.left, m_bounds.top});
+        ShowPixels(PixelImage(m_bounds.Width(), m_bounds.Height()), {m_bounds.left, m_bounds.top});
         m_used = Region{};
     }
     const PointF stroke[2] = {Relative(Centre(from), m_bounds), Relative(Centre(p), m_bounds)};

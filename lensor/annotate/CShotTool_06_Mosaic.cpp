@@ -32,22 +32,22 @@ void CShotTool_06_Mosaic::Render(bool preview) {
 }
 
 // White and black cells at 0.4 opacity, white at the top-left.
-capture::CImage32 CShotTool_06_Mosaic::Grid(const CAlphaMask& mask, int block) const {
+PixelImage CShotTool_06_Mosaic::Grid(const CAlphaMask& mask, int block) const {
     CAlphaMask faded = mask;
     faded.Scale(102);
-    capture::CImage32 image(mask.Width(), mask.Height());
+    PixelImage image(mask.Width(), mask.Height());
     const PixelView view = image.View();
     for (int y = 0; y < mask.Height(); ++y)
         for (int x = 0; x < mask.Width(); ++x) {
             const int a = faded.At(x, y);
             const int c = (x / block + y / block) % 2 == 0 ? a : 0;
-            view.At(x, y) = capture::Argb(a, c, c, c);
+            view.At(x, y) = Argb(a, c, c, c);
         }
     return image;
 }
 
-capture::CImage32 CShotTool_06_Mosaic::Blocks(const CAlphaMask& mask, const Region& area, int block) const {
-    capture::CImage32 image(mask.Width(), mask.Height());
+PixelImage CShotTool_06_Mosaic::Blocks(const CAlphaMask& mask, const Region& area, int block) const {
+    PixelImage image(mask.Width(), mask.Height());
     const PixelView view = image.View();
     for (int by = 0; by < mask.Height(); by += block)
         for (int bx = 0; bx < mask.Width(); bx += block) {
@@ -56,15 +56,15 @@ capture::CImage32 CShotTool_06_Mosaic::Blocks(const CAlphaMask& mask, const Regi
             for (int y = by; y < by + h; ++y)
                 for (int x = bx; x < bx + w; ++x) {
                     const std::uint32_t p = m_screen.At(area.left + x, area.top + y);
-                    r += capture::RedOf(p);
-                    g += capture::GreenOf(p);
-                    b += capture::BlueOf(p);
+                    r += RedOf(p);
+                    g += GreenOf(p);
+                    b += BlueOf(p);
                 }
             const long n = static_cast<long>(w) * h;
             for (int y = by; y < by + h; ++y)
                 for (int x = bx; x < bx + w; ++x) {
                     const int a = mask.At(x, y);
-                    view.At(x, y) = a == 0 ? 0 : capture::Argb(a, Times(r / n, a), Times(g / n, a), Times(b / n, a));
+                    view.At(x, y) = a == 0 ? 0 : Argb(a, Times(r / n, a), Times(g / n, a), Times(b / n, a));
                 }
         }
     return image;

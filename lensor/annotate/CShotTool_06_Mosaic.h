@@ -17,8 +17,8 @@ public:
     void Render(bool preview) override;
 
 private:
-    capture::CImage32 Grid(const CAlphaMask& mask, int block) const;
-    capture::CImage32 Blocks(const CAlphaMask& mask, const Region& area, int block) const;
+    PixelImage Grid(const CAlphaMask& mask, int block) const;
+    PixelImage Blocks(const CAlphaMask& mask, const Region& area, int block) const;
 
     PixelView m_screen;
 };

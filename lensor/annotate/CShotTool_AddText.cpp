@@ -31,7 +31,7 @@ void CShotTool_AddText::Commit(const ITextRasteriser* glyphs) {
 }
 
 void CShotTool_AddText::DrawAt(const PixelView& target, int dx, int dy) const {
-    if (!m_image.Empty()) capture::BlendImage(target, m_start.x - dx, m_start.y - dy, m_image.View());
+    if (!m_image.IsEmpty()) BlendPart(target, m_start.x - dx, m_start.y - dy, m_image, {0, 0, m_image.Width(), m_image.Height()});
 }
 
 }  // namespace annotate

@@ -71,7 +71,7 @@ private:
     int m_nMinSize;
     bool m_bOpen = false;
     std::u16string m_strText;
-    capture::CImage32 m_image;
+    PixelImage m_image;
 };
 
 }  // namespace annotate

@@ -3,11 +3,10 @@
 // dragged, rendered and blended onto the overlay or the output picture.
 
 #include "CaptureGeometry.h"
-#include "Image32.h"
+#include "PixelOps.h"
 
 namespace annotate {
 
-using capture::PixelView;
 using capture::Point;
 using capture::Region;
 

@@ -13,12 +13,8 @@ void CShotTool_Image::SetStart(Point p) {
 }
 
 void CShotTool_Image::DrawAt(const PixelView& target, int dx, int dy) const {
-    if (m_image.Empty() || m_used.Empty()) return;
-    PixelView part = m_image.View();
-    part.pixels += static_cast<long>(m_used.y) * part.stride + m_used.x;
-    part.width = m_used.width;
-    part.height = m_used.height;
-    capture::BlendImage(target, m_imagePos.x + m_used.x - dx, m_imagePos.y + m_used.y - dy, part);
+    if (!m_image.IsEmpty() && !m_used.Empty())
+        BlendPart(target, m_imagePos.x + m_used.x - dx, m_imagePos.y + m_used.y - dy, m_image, m_used);
 }
 
 bool CShotTool_Image::BeginRender(bool preview) {
@@ -38,7 +34,7 @@ void CShotTool_Image::Show(const CAlphaMask& mask, Point position, bool plain, P
     ShowPixels(plain ? ColourPlain(mask, m_colour) : ColourRadial(mask, m_colour, m_second, centre, mode), position);
 }
 
-void CShotTool_Image::ShowPixels(capture::CImage32 image, Point position) {
+void CShotTool_Image::ShowPixels(PixelImage image, Point position) {
     m_image = std::move(image);
     m_used = {0, 0, m_image.Width(), m_image.Height()};
     m_imagePos = position;

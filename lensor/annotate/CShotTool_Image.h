@@ -17,14 +17,14 @@ public:
     void SetColours(ColorRef colour, ColorRef second);
     void SetWidth(double width) override { m_dWidth = width; }
     void SetStyle(int style) override { m_nStyle = style; }
-    bool IsEmpty() const override { return m_image.Empty(); }
+    bool IsEmpty() const override { return m_image.IsEmpty(); }
     Point GetEndPoint() const override { return m_end; }
     bool HasMoved() const override { return m_end != m_prevEnd; }
     void DrawAt(const PixelView& target, int dx, int dy) const override;
     void SetStart(Point p) override;
 
     ShotToolType Kind() const { return m_kind; }
-    const capture::CImage32& Image() const { return m_image; }
+    const PixelImage& Image() const { return m_image; }
     Point ImagePosition() const { return m_imagePos; }
 
 protected:
@@ -38,8 +38,8 @@ protected:
     // Colours the mask (plainly or with the gradient of the mode centred at
     // centre, in image coordinates) and shows it at position.
     void Show(const CAlphaMask& mask, Point position, bool plain, PointF centre, int mode);
-    void ShowPixels(capture::CImage32 image, Point position);
-    void Clear() { m_image = capture::CImage32(); }
+    void ShowPixels(PixelImage image, Point position);
+    void Clear() { m_image = PixelImage(); }
     PixelView Pixels() { return m_image.View(); }
     // Limits drawing to the part of the image that holds something.
     void SetUsedPart(const capture::Box& part) { m_used = part; }
@@ -56,7 +56,7 @@ protected:
 
 private:
     ShotToolType m_kind;
-    capture::CImage32 m_image;
+    PixelImage m_image;
     capture::Box m_used;  // in image coordinates
     Point m_imagePos;
     bool m_bRendered = false;

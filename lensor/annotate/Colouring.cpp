@@ -17,18 +17,18 @@ Rgb Channels(ColorRef c) { return {double(c & 0xFF), double((c >> 8) & 0xFF), do
 std::uint32_t Mixed(const Rgb& c1, const Rgb& c2, double w, int alpha) {
     if (alpha == 0) return 0;
     auto channel = [&](double a, double b) { return std::min(255, static_cast<int>((a * w + b * (1 - w)) * alpha / 255)); };
-    return capture::Argb(alpha, channel(c1.r, c2.r), channel(c1.g, c2.g), channel(c1.b, c2.b));
+    return Argb(alpha, channel(c1.r, c2.r), channel(c1.g, c2.g), channel(c1.b, c2.b));
 }
 
 }  // namespace
 
-capture::CImage32 ColourPlain(const CAlphaMask& mask, ColorRef colour) {
-    capture::CImage32 image(mask.Width(), mask.Height());
+PixelImage ColourPlain(const CAlphaMask& mask, ColorRef colour) {
+    PixelImage image(mask.Width(), mask.Height());
     ColourPlainInto(mask, {0, 0, mask.Width(), mask.Height()}, colour, image.View());
     return image;
 }
 
-void ColourPlainInto(const CAlphaMask& mask, const capture::Box& box, ColorRef colour, const capture::PixelView& target) {
+void ColourPlainInto(const CAlphaMask& mask, const capture::Box& box, ColorRef colour, const PixelView& target) {
     const Rgb c = Channels(colour);
     const int x0 = std::max(box.x, 0), y0 = std::max(box.y, 0);
     const int x1 = std::min({box.Right(), mask.Width(), target.width});
@@ -48,9 +48,9 @@ double GradientWeight(int mode, double o) {
     }
 }
 
-capture::CImage32 ColourRadial(const CAlphaMask& mask, ColorRef colour, ColorRef second, PointF centre, int mode) {
-    capture::CImage32 image(mask.Width(), mask.Height());
-    const capture::PixelView view = image.View();
+PixelImage ColourRadial(const CAlphaMask& mask, ColorRef colour, ColorRef second, PointF centre, int mode) {
+    PixelImage image(mask.Width(), mask.Height());
+    const PixelView view = image.View();
     const Rgb c1 = Channels(colour), c2 = Channels(second);
     const double w = mask.Width(), h = mask.Height();
     const double reach = std::max({std::hypot(centre.x, centre.y), std::hypot(w - centre.x, centre.y),
@@ -65,9 +65,9 @@ capture::CImage32 ColourRadial(const CAlphaMask& mask, ColorRef colour, ColorRef
     return image;
 }
 
-capture::CImage32 ColourAcross(const CAlphaMask& mask, ColorRef colour, ColorRef second) {
-    capture::CImage32 image(mask.Width(), mask.Height());
-    const capture::PixelView view = image.View();
+PixelImage ColourAcross(const CAlphaMask& mask, ColorRef colour, ColorRef second) {
+    PixelImage image(mask.Width(), mask.Height());
+    const PixelView view = image.View();
     const Rgb c1 = Channels(colour), c2 = Channels(second);
     for (int x = 0; x < mask.Width(); ++x) {
         const double across = (x + 0.5) / mask.Width();

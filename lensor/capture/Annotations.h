@@ -3,7 +3,7 @@
 // annotation tools implement it; without them nothing is ever drawn.
 
 #include "CaptureGeometry.h"
-#include "Image32.h"
+#include "uikit/Pixels.h"
 
 namespace capture {
 
@@ -21,7 +21,7 @@ public:
     // Draws every committed shape (and the one in progress) shifted by
     // -origin: origin (0, 0) on the overlay, the selection's top-left corner
     // for the picture that leaves the overlay.
-    virtual void Draw(const PixelView& target, Point origin) const = 0;
+    virtual void Draw(const uikit::PixelView& target, Point origin) const = 0;
 };
 
 }  // namespace capture

@@ -7,13 +7,13 @@ constexpr int kMinSide = 20;
 constexpr int kMaxSide = 4096;
 }  // namespace
 
-std::u16string RecognitionRefusal(bool online, const Region& selection) {
+const char16_t* RecognitionRefusal(bool online, const Region& selection) {
     if (!online) return u"您目前处于断网状态，无法图片文字识别";
     if (selection.Height() < kMinSide) return u"图片高度不够";
     if (selection.Width() < kMinSide) return u"图片宽度不够";
     if (selection.Width() > kMaxSide) return u"图片宽度超过4096";
     if (selection.Height() > kMaxSide) return u"图片高度超过4096";
-    return {};
+    return nullptr;
 }
 
 std::u16string DefaultSaveName(const std::string& time14) {

@@ -8,9 +8,10 @@
 
 namespace capture {
 
-// The toast that refuses recognition of this region, or an empty text when
-// it may be sent. online: the network probe's answer.
-std::u16string RecognitionRefusal(bool online, const Region& selection);
+// The toast that refuses recognition of this region, or null when it may be
+// sent. online: the network probe's answer. The text is a constant, so it
+// may be handed to a toast that shows it later.
+const char16_t* RecognitionRefusal(bool online, const Region& selection);
 
 // The save dialog's default name: the prefix followed by the 14-digit local time.
 std::u16string DefaultSaveName(const std::string& time14);

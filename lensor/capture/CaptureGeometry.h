@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "uikit/Geometry.h"
+
 namespace capture {
 
 struct Point {
@@ -59,6 +61,7 @@ struct Box {
     bool operator!=(const Box& o) const { return !(*this == o); }
 
     static Box Of(const Region& r) { return {r.left, r.top, r.Width(), r.Height()}; }
+    uikit::UiRect Rect() const { return {x, y, x + width, y + height}; }
 };
 
 struct Size {

@@ -3,35 +3,37 @@
 #include <algorithm>
 #include <string>
 
-#include "UiScale.h"
+#include "uikit/UiScale.h"
 
 namespace capture {
 
 LayoutMetrics LayoutMetrics::At(double scale) {
+    using uikit::UiScale::Odd;
+    using uikit::UiScale::Round;
     LayoutMetrics m{};
-    m.handleHalf = ScaleRound(2, scale);
-    m.border = ScaleRound(1, scale);
-    m.hitMargin = ScaleRound(4, scale);
-    m.toolbarHeight = ScaleOdd(35, scale);
-    m.buttonGap = ScaleRound(6, scale);
+    m.handleHalf = Round(2, scale);
+    m.border = Round(1, scale);
+    m.hitMargin = Round(4, scale);
+    m.toolbarHeight = Odd(35, scale);
+    m.buttonGap = Round(6, scale);
     m.toolbarGap = 3;
-    m.buttonSize = ScaleOdd(25, scale);
-    m.iconSize = ScaleOdd(19, scale);
-    m.panelHeight = ScaleRound(33, scale);
+    m.buttonSize = Odd(25, scale);
+    m.iconSize = Odd(19, scale);
+    m.panelHeight = Round(33, scale);
     m.panelGap = 2;
-    m.tooltipDistance = ScaleRound(23, scale);
-    m.tooltipPadX = ScaleRound(6, scale);
-    m.tooltipPadY = ScaleRound(3, scale);
-    m.badge = ScaleRound(32, scale);
-    m.badgeGap = ScaleRound(50, scale);
-    m.badgeOffset = ScaleRound(5, scale);
-    m.badgeBelowGap = ScaleRound(10, scale);
-    m.labelWidth = ScaleRound(90, scale);
-    m.labelHeight = ScaleRound(27, scale);
+    m.tooltipDistance = Round(23, scale);
+    m.tooltipPadX = Round(6, scale);
+    m.tooltipPadY = Round(3, scale);
+    m.badge = Round(32, scale);
+    m.badgeGap = Round(50, scale);
+    m.badgeOffset = Round(5, scale);
+    m.badgeBelowGap = Round(10, scale);
+    m.labelWidth = Round(90, scale);
+    m.labelHeight = Round(27, scale);
     m.magnifierCells = 25;
-    m.magnifierCell = ScaleRound(4, scale);
-    m.magnifierCaption = ScaleRound(26, scale);
-    m.magnifierGap = ScaleRound(30, scale);
+    m.magnifierCell = Round(4, scale);
+    m.magnifierCaption = Round(26, scale);
+    m.magnifierGap = Round(30, scale);
     return m;
 }
 

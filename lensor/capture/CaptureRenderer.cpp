@@ -1,25 +1,39 @@
 #include "CaptureRenderer.h"
 
+#include <algorithm>
 #include <string>
 
 namespace capture {
 
 using namespace colours;
+using uikit::PixelView;
+using uikit::UiRect;
 
 namespace {
 
-void ForceOpaque(const PixelView& view) {
-    for (int y = 0; y < view.height; ++y)
-        for (int x = 0; x < view.width; ++x) view.At(x, y) |= 0xFF000000u;
+std::uint32_t Opaque(uikit::ColorRef colour) { return uikit::Premultiplied(colour, 255); }
+
+template <size_t N>
+void Fill(const PixelView& target, const std::array<Box, N>& boxes, uikit::ColorRef colour) {
+    for (const Box& box : boxes) uikit::FillRect(target, box.Rect(), Opaque(colour));
 }
 
-std::u16string Ascii(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+// Copies the source pixels from (sx, sy) on into rect, clipped to both images.
+void CopyPixels(const PixelView& target, const UiRect& rect, const PixelView& source, int sx, int sy) {
+    const int dx = sx - rect.left, dy = sy - rect.top;
+    const UiRect fromSource{source.Bounds().left - dx, source.Bounds().top - dy, source.width - dx, source.height - dy};
+    const UiRect r = uikit::Intersect(uikit::Intersect(rect, target.Bounds()), fromSource);
+    for (int y = r.top; y < r.bottom; ++y) std::copy_n(&source.At(r.left + dx, y + dy), r.Width(), &target.At(r.left, y));
+}
+
+int Channel(std::uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); }
 
 }  // namespace
 
 std::u16string RgbText(std::uint32_t pixel) {
-    return Ascii("RGB(" + std::to_string(RedOf(pixel)) + "," + std::to_string(GreenOf(pixel)) + "," +
-                 std::to_string(BlueOf(pixel)) + ")");
+    const std::string text = "RGB(" + std::to_string(Channel(pixel, 16)) + "," + std::to_string(Channel(pixel, 8)) +
+                             "," + std::to_string(Channel(pixel, 0)) + ")";
+    return std::u16string(text.begin(), text.end());
 }
 
 CCaptureRenderer::CCaptureRenderer(const PixelView& screen, const OverlayArt& art, ITextPainter& text,
@@ -28,103 +42,101 @@ CCaptureRenderer::CCaptureRenderer(const PixelView& screen, const OverlayArt& ar
 
 void CCaptureRenderer::Render(const PixelView& target, const CCaptureController& controller) const {
     const CCaptureLayout& layout = controller.Layout();
-    const Region& s = controller.Selection();
     CopyPixels(target, target.Bounds(), m_screen, 0, 0);
     if (m_pAnnotations) m_pAnnotations->Draw(target, {0, 0});
-    DrawDim(target, s);
-    DrawBoxes(target, layout.Handles().data(), layout.Handles().size(), kAccent);
+    DrawDim(target, controller.Selection());
+    Fill(target, layout.Handles(), kAccent);
     DrawSizeLabel(target, layout);
     switch (controller.State()) {
-        case CaptureState::Detecting: {
-            const std::array<Box, 4> frame = layout.ThickFrame();
-            DrawBoxes(target, frame.data(), frame.size(), kAccent);
+        case CaptureState::Detecting:
+            Fill(target, layout.ThickFrame(), kAccent);
             DrawMagnifier(target, layout, controller.CursorPoint());
             break;
-        }
         case CaptureState::Sweeping:
             DrawMagnifier(target, layout, controller.CursorPoint());
-            DrawBoxes(target, layout.Border().data(), layout.Border().size(), kAccent);
+            Fill(target, layout.Border(), kAccent);
             break;
         case CaptureState::Selected:
             DrawToolbar(target, controller);
             break;
     }
-    BlendImage(target, layout.Badge().x, layout.Badge().y, m_art.badge.View());
+    uikit::BlendStretched(target, layout.Badge().Rect(), m_art.badge);
 }
 
-CImage32 CCaptureRenderer::RenderSelection(const Region& selection) const {
-    CImage32 image(selection.Width(), selection.Height(), Argb(255, 0, 0, 0));
-    CopyPixels(image.View(), image.View().Bounds(), m_screen, selection.left, selection.top);
-    if (m_pAnnotations) m_pAnnotations->Draw(image.View(), {selection.left, selection.top});
-    ForceOpaque(image.View());
+uikit::PixelImage CCaptureRenderer::RenderSelection(const Region& selection) const {
+    uikit::PixelImage image(selection.Width(), selection.Height());
+    const PixelView view = image.View();
+    CopyPixels(view, view.Bounds(), m_screen, selection.left, selection.top);
+    if (m_pAnnotations) m_pAnnotations->Draw(view, {selection.left, selection.top});
+    for (int y = 0; y < view.height; ++y)
+        for (int x = 0; x < view.width; ++x) view.At(x, y) |= 0xFF000000u;
     return image;
 }
 
 void CCaptureRenderer::DrawDim(const PixelView& target, const Region& s) const {
-    const Box bands[4] = {{0, 0, target.width, s.top},
-                          {0, s.bottom + 1, target.width, target.height - s.bottom - 1},
-                          {0, s.top, s.left, s.Height()},
-                          {s.right + 1, s.top, target.width - s.right - 1, s.Height()}};
-    for (const Box& band : bands) BlendBox(target, band, kBlack, kDimAlpha);
-}
-
-void CCaptureRenderer::DrawBoxes(const PixelView& target, const Box* boxes, size_t count, std::uint32_t rgb) const {
-    for (size_t i = 0; i < count; ++i) FillBox(target, boxes[i], 0xFF000000u | rgb);
+    const std::uint32_t dim = uikit::Premultiplied(kBlack, kDimAlpha);
+    const UiRect bands[4] = {{0, 0, target.width, s.top},
+                             {0, s.bottom + 1, target.width, target.height},
+                             {0, s.top, s.left, s.bottom + 1},
+                             {s.right + 1, s.top, target.width, s.bottom + 1}};
+    for (const UiRect& band : bands) uikit::BlendRect(target, band, dim);
 }
 
 void CCaptureRenderer::DrawSizeLabel(const PixelView& target, const CCaptureLayout& layout) const {
-    FillBox(target, layout.SizeLabel(), 0xFF000000u | kBlack);
-    m_text.DrawText(target, layout.SizeLabel(), layout.SizeText(), kWhite);
+    uikit::FillRect(target, layout.SizeLabel().Rect(), Opaque(kBlack));
+    m_text.DrawText(target, layout.SizeLabel().Rect(), layout.SizeText(), kWhite);
 }
 
 void CCaptureRenderer::DrawToolbar(const PixelView& target, const CCaptureController& controller) const {
     const CCaptureLayout& layout = controller.Layout();
-    FillBox(target, layout.Toolbar(), 0xFF000000u | kWhite);
+    uikit::FillRect(target, layout.Toolbar().Rect(), Opaque(kWhite));
     int tooltip = -1;
     for (int i = 0; i < kButtonCount; ++i) {
         const Box& b = layout.Button(i);
-        const bool current = kToolbarButtons[i].action == ButtonAction::Tool && kToolbarButtons[i].argument == controller.Tool();
-        if (controller.ButtonHovered(i) || current) FillBox(target, b, 0xFF000000u | kButtonHover);
+        const ToolbarButton& button = kToolbarButtons[i];
+        const bool current = button.action == ButtonAction::Tool && button.argument == controller.Tool();
+        if (controller.ButtonHovered(i) || current) uikit::FillRect(target, b.Rect(), Opaque(kButtonHover));
         if (controller.ButtonHovered(i) && !current) tooltip = i;
-        const CImage32& icon = m_art.icons[i];
-        BlendImage(target, b.x + (b.width - icon.Width()) / 2, b.y + (b.height - icon.Height()) / 2, icon.View());
+        const uikit::PixelImage& icon = m_art.icons[i];
+        const Box iconBox{b.x + (b.width - icon.Width()) / 2, b.y + (b.height - icon.Height()) / 2, icon.Width(),
+                          icon.Height()};
+        uikit::BlendStretched(target, iconBox.Rect(), icon);
     }
-    DrawBoxes(target, layout.Border().data(), layout.Border().size(), kAccent);
+    Fill(target, layout.Border(), kAccent);
     if (tooltip < 0) return;
     const Box& tip = layout.Tooltip(tooltip);
     const int u = layout.Metrics().border;
-    FillBox(target, tip, 0xFF000000u | kButtonHover);
-    FillBox(target, {tip.x + u, tip.y + u, tip.width - 2 * u, tip.height - 2 * u}, 0xFF000000u | kWhite);
-    m_text.DrawText(target, tip, kToolbarButtons[tooltip].tooltip, kTooltipText);
+    uikit::FillRect(target, tip.Rect(), Opaque(kButtonHover));
+    uikit::FillRect(target, Box{tip.x + u, tip.y + u, tip.width - 2 * u, tip.height - 2 * u}.Rect(), Opaque(kWhite));
+    m_text.DrawText(target, tip.Rect(), kToolbarButtons[tooltip].tooltip, kTooltipText);
 }
 
 void CCaptureRenderer::DrawMagnifier(const PixelView& target, const CCaptureLayout& layout, Point cursor) const {
     if (cursor.x < 0 || cursor.y < 0) return;
     const LayoutMetrics& m = layout.Metrics();
     const Box box = layout.Magnifier(cursor);
-    const int cells = m.magnifierCells, cell = m.magnifierCell, u = m.border;
+    const int cells = m.magnifierCells, cell = m.magnifierCell, u = m.border, half = cells / 2;
     const int side = cells * cell + 2 * u;
-    FillBox(target, {box.x, box.y, side, side}, 0xFF000000u | kWhite);
-    const int half = cells / 2;
+    uikit::FillRect(target, Box{box.x, box.y, side, side}.Rect(), Opaque(kWhite));
     for (int row = 0; row < cells; ++row) {
         for (int col = 0; col < cells; ++col) {
             const int sx = cursor.x - half + col, sy = cursor.y - half + row;
-            const bool inside = sx >= 0 && sy >= 0 && sx < m_screen.width && sy < m_screen.height;
-            const std::uint32_t pixel = inside ? m_screen.At(sx, sy) : 0xFF000000u;
-            FillBox(target, {box.x + u + col * cell, box.y + u + row * cell, cell, cell}, pixel | 0xFF000000u);
+            const bool inside = sx < m_screen.width && sy < m_screen.height && sx >= 0 && sy >= 0;
+            const std::uint32_t pixel = inside ? m_screen.At(sx, sy) | 0xFF000000u : Opaque(kBlack);
+            uikit::FillRect(target, Box{box.x + u + col * cell, box.y + u + row * cell, cell, cell}.Rect(), pixel);
         }
     }
-    // Cross-hair through the centre cell.
+    // Cross-hair: the centre row and column tinted.
+    const std::uint32_t tint = uikit::Premultiplied(kAccent, kCrossHairAlpha);
     const int centre = u + half * cell;
-    BlendBox(target, {box.x + u, box.y + centre, cells * cell, cell}, kAccent, 110);
-    BlendBox(target, {box.x + centre, box.y + u, cell, half * cell}, kAccent, 110);
-    BlendBox(target, {box.x + centre, box.y + centre + cell, cell, (half)*cell}, kAccent, 110);
+    uikit::BlendRect(target, Box{box.x + u, box.y + centre, cells * cell, cell}.Rect(), tint);
+    uikit::BlendRect(target, Box{box.x + centre, box.y + u, cell, half * cell}.Rect(), tint);
+    uikit::BlendRect(target, Box{box.x + centre, box.y + centre + cell, cell, half * cell}.Rect(), tint);
 
     const Box caption{box.x, box.y + side, side, m.magnifierCaption};
-    BlendBox(target, caption, kBlack, kCaptionAlpha);
+    uikit::BlendRect(target, caption.Rect(), uikit::Premultiplied(kBlack, kCaptionAlpha));
     const bool onScreen = cursor.x < m_screen.width && cursor.y < m_screen.height;
-    const std::uint32_t under = onScreen ? m_screen.At(cursor.x, cursor.y) : 0;
-    m_text.DrawText(target, caption, RgbText(under), kWhite);
+    m_text.DrawText(target, caption.Rect(), RgbText(onScreen ? m_screen.At(cursor.x, cursor.y) : 0), kWhite);
 }
 
 }  // namespace capture

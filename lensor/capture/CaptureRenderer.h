@@ -8,7 +8,7 @@
 
 #include "Annotations.h"
 #include "CaptureController.h"
-#include "Image32.h"
+#include "uikit/Pixels.h"
 
 namespace capture {
 
@@ -16,45 +16,45 @@ namespace capture {
 class ITextPainter {
 public:
     virtual ~ITextPainter() = default;
-    // One line of text centred in box, in an opaque colour 0xRRGGBB.
-    virtual void DrawText(const PixelView& target, const Box& box, const std::u16string& text,
-                          std::uint32_t rgb) = 0;
+    // One line of opaque text centred in rect.
+    virtual void DrawText(const uikit::PixelView& target, const uikit::UiRect& rect, const std::u16string& text,
+                          uikit::ColorRef colour) = 0;
 };
 
 // Artwork, already at the current scale.
 struct OverlayArt {
-    std::array<CImage32, kButtonCount> icons;
-    CImage32 badge;
+    std::array<uikit::PixelImage, kButtonCount> icons;
+    uikit::PixelImage badge;
 };
 
 namespace colours {
-constexpr std::uint32_t kAccent = Argb(0, 0, 174, 255);
-constexpr std::uint32_t kButtonHover = Argb(0, 157, 159, 160);
-constexpr std::uint32_t kWhite = Argb(0, 255, 255, 255);
-constexpr std::uint32_t kBlack = Argb(0, 0, 0, 0);
-constexpr std::uint32_t kTooltipText = Argb(0, 51, 51, 51);
+constexpr uikit::ColorRef kAccent = uikit::Rgb(0, 174, 255);
+constexpr uikit::ColorRef kButtonHover = uikit::Rgb(157, 159, 160);
+constexpr uikit::ColorRef kWhite = uikit::Rgb(255, 255, 255);
+constexpr uikit::ColorRef kBlack = uikit::Rgb(0, 0, 0);
+constexpr uikit::ColorRef kTooltipText = uikit::Rgb(51, 51, 51);
 constexpr int kDimAlpha = 154;
 constexpr int kCaptionAlpha = 204;
+constexpr int kCrossHairAlpha = 110;
 }  // namespace colours
 
 class CCaptureRenderer {
 public:
     // screen: the frozen screen, alpha 255. annotations may be null.
-    CCaptureRenderer(const PixelView& screen, const OverlayArt& art, ITextPainter& text,
+    CCaptureRenderer(const uikit::PixelView& screen, const OverlayArt& art, ITextPainter& text,
                      const IAnnotations* annotations);
 
-    void Render(const PixelView& target, const CCaptureController& controller) const;
+    void Render(const uikit::PixelView& target, const CCaptureController& controller) const;
     // The selection with its shapes, opaque.
-    CImage32 RenderSelection(const Region& selection) const;
+    uikit::PixelImage RenderSelection(const Region& selection) const;
 
 private:
-    void DrawDim(const PixelView& target, const Region& s) const;
-    void DrawSizeLabel(const PixelView& target, const CCaptureLayout& layout) const;
-    void DrawToolbar(const PixelView& target, const CCaptureController& controller) const;
-    void DrawMagnifier(const PixelView& target, const CCaptureLayout& layout, Point cursor) const;
-    void DrawBoxes(const PixelView& target, const Box* boxes, size_t count, std::uint32_t rgb) const;
+    void DrawDim(const uikit::PixelView& target, const Region& s) const;
+    void DrawSizeLabel(const uikit::PixelView& target, const CCaptureLayout& layout) const;
+    void DrawToolbar(const uikit::PixelView& target, const CCaptureController& controller) const;
+    void DrawMagnifier(const uikit::PixelView& target, const CCaptureLayout& layout, Point cursor) const;
 
-    PixelView m_screen;
+    uikit::PixelView m_screen;
     const OverlayArt& m_art;
     ITextPainter& m_text;
     const IAnnotations* m_pAnnotations;

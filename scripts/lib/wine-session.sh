@@ -38,6 +38,8 @@ wine_session_start() {
   cp -a "$KO_WINE_TEMPLATE" "$WINEPREFIX"
   if [ -n "${KO_WINE_DPI:-}" ]; then
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$KO_WINE_DPI" /f >/dev/null 2>&1
+    # The server started by reg has no display: let it end before the desktop starts.
+    wineserver -w
   fi
   local n=90
   while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "KoCommon/Util.h"
 #include "uikit/Edid.h"
 #include "uikit/UiScale.h"
 
@@ -50,15 +51,13 @@ TEST(UiScale, ScaledLengthsRoundOnlyAboveHalf) {
     }
 }
 
-TEST(UiScale, CurrentScaleHasAFloorOfOne) {
-    UiScale::SetCurrent(0.5);
-    EXPECT_EQ(1.0, UiScale::Current());
-    UiScale::SetCurrent(1.0000005);
-    EXPECT_EQ(1.0, UiScale::Current());
-    UiScale::SetCurrent(1.5);
-    EXPECT_EQ(1.5, UiScale::Current());
+TEST(UiScale, LengthsWithoutAScaleUseTheProcessScale) {
+    CUtil::InitDPI(1.5);
     EXPECT_EQ(10, UiScale::Round(7));
-    UiScale::SetCurrent(1.0);
+    EXPECT_EQ(11, UiScale::Odd(7));
+    EXPECT_EQ(40, UiScale::Even(26));
+    CUtil::InitDPI(0.5);  // stored as 1: lengths stay as given
+    EXPECT_EQ(7, UiScale::Round(7));
 }
 
 TEST(UiScale, FontGrowsUntilItsGlyphIsScaledWide) {

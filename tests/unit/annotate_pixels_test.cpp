@@ -102,13 +102,13 @@ TEST(Colouring, RadialGradientRunsFromTheColourAtTheCentreToTheSecondAtTheFarCor
     RasteriseRoundedRect(mask, 0, 0);
     mask.At(50, 30) = 0;
     const PaletteEntry white = PaletteAt(2);
-    const capture::CImage32 image = ColourRadial(mask, white.colour, white.second, {0, 0}, 4);
+    const PixelImage image = ColourRadial(mask, white.colour, white.second, {0, 0}, 4);
     const std::uint32_t near = image.At(0, 0);
-    EXPECT_EQ(capture::AlphaOf(near), 255);
-    EXPECT_GE(capture::GreenOf(near), 254);
+    EXPECT_EQ(uikit::AlphaOf(near), 255);
+    EXPECT_GE(GreenOf(near), 254);
     const std::uint32_t far = image.At(99, 59);
-    EXPECT_NEAR(capture::RedOf(far), 204, 2);
-    EXPECT_EQ(capture::RedOf(far), capture::BlueOf(far));
+    EXPECT_NEAR(RedOf(far), 204, 2);
+    EXPECT_EQ(RedOf(far), BlueOf(far));
     EXPECT_EQ(image.At(50, 30), 0u) << "uncovered pixels are black and transparent";
 }
 
@@ -116,18 +116,18 @@ TEST(Colouring, PlainColourIsPremultiplied) {
     CAlphaMask mask(2, 1);
     mask.At(0, 0) = 255;
     mask.At(1, 0) = 51;
-    const capture::CImage32 image = ColourPlain(mask, PaletteAt(1).colour);  // (0, 124, 255)
-    EXPECT_EQ(image.At(0, 0), capture::Argb(255, 0, 124, 255));
-    EXPECT_EQ(image.At(1, 0), capture::Argb(51, 0, 124 * 51 / 255, 51));
+    const PixelImage image = ColourPlain(mask, PaletteAt(1).colour);  // (0, 124, 255)
+    EXPECT_EQ(image.At(0, 0), Argb(255, 0, 124, 255));
+    EXPECT_EQ(image.At(1, 0), Argb(51, 0, 124 * 51 / 255, 51));
 }
 
 TEST(Colouring, AcrossShadesFromLeftToRight) {
     CAlphaMask mask(10, 1);
     RasteriseRoundedRect(mask, 0, 0);
     const PaletteEntry white = PaletteAt(2);
-    const capture::CImage32 image = ColourAcross(mask, white.colour, white.second);
-    EXPECT_EQ(capture::RedOf(image.At(0, 0)), static_cast<int>(255 * 0.95 + 204 * 0.05));
-    EXPECT_EQ(capture::RedOf(image.At(9, 0)), static_cast<int>(255 * 0.05 + 204 * 0.95));
+    const PixelImage image = ColourAcross(mask, white.colour, white.second);
+    EXPECT_EQ(RedOf(image.At(0, 0)), static_cast<int>(255 * 0.95 + 204 * 0.05));
+    EXPECT_EQ(RedOf(image.At(9, 0)), static_cast<int>(255 * 0.05 + 204 * 0.95));
 }
 
 TEST(Palette, OutOfRangeIndexGivesTheFirstEntry) {

@@ -14,16 +14,16 @@ namespace {
 const Region kBounds{10, 10, 109, 109};
 
 // A screen whose red channel is 10 x and green channel y.
-capture::CImage32 GradedScreen(int width, int height) {
-    capture::CImage32 screen(width, height);
+PixelImage GradedScreen(int width, int height) {
+    PixelImage screen(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) screen.View().At(x, y) = capture::Argb(255, (10 * x) % 256, y % 256, 7);
+        for (int x = 0; x < width; ++x) screen.At(x, y) = Argb(255, (10 * x) % 256, y % 256, 7);
     return screen;
 }
 
 class AnnotationListTest : public ::testing::Test {
 protected:
-    capture::CImage32 m_screen = GradedScreen(200, 200);
+    PixelImage m_screen = GradedScreen(200, 200);
     CShotToolSet m_tools{1.0, 20};
     CAnnotationList m_list{m_tools, m_screen.View()};
 
@@ -72,8 +72,8 @@ TEST(Arrow, TooShortForItsHeadLeavesNothing) {
     arrow.Render(false);
     ASSERT_FALSE(arrow.IsEmpty());
     const Point at = arrow.ImagePosition();
-    EXPECT_EQ(capture::AlphaOf(arrow.Image().At(58 - at.x, 50 - at.y)), 255) << "solid head";
-    EXPECT_EQ(capture::AlphaOf(arrow.Image().At(50 - at.x, 42 - at.y)), 0) << "beside the head";
+    EXPECT_EQ(uikit::AlphaOf(arrow.Image().At(58 - at.x, 50 - at.y)), 255) << "solid head";
+    EXPECT_EQ(uikit::AlphaOf(arrow.Image().At(50 - at.x, 42 - at.y)), 0) << "beside the head";
 }
 
 TEST(Arrow, StyleOneKeepsOnlyTheOutline) {
@@ -84,7 +84,7 @@ TEST(Arrow, StyleOneKeepsOnlyTheOutline) {
     arrow.DragTo({90, 50});
     arrow.Render(false);
     const Point at = arrow.ImagePosition();
-    EXPECT_EQ(capture::AlphaOf(arrow.Image().At(84 - at.x, 50 - at.y)), 0) << "hollow head";
+    EXPECT_EQ(uikit::AlphaOf(arrow.Image().At(84 - at.x, 50 - at.y)), 0) << "hollow head";
 }
 
 TEST(Rectangle, WhiteShadesToGreyOnStyleZeroAndStaysWhiteOnStyleOne) {
@@ -98,11 +98,11 @@ TEST(Rectangle, WhiteShadesToGreyOnStyleZeroAndStaysWhiteOnStyleOne) {
         rect.DragTo({109, 109});
         rect.Render(false);
         const std::uint32_t far = rect.Image().At(99, 99);
-        EXPECT_EQ(capture::AlphaOf(far), 255);
+        EXPECT_EQ(uikit::AlphaOf(far), 255);
         if (style == 0)
-            EXPECT_LT(capture::RedOf(far), 215) << "grey at the far corner";
+            EXPECT_LT(RedOf(far), 215) << "grey at the far corner";
         else
-            EXPECT_EQ(far, capture::Argb(255, 255, 255, 255));
+            EXPECT_EQ(far, Argb(255, 255, 255, 255));
     }
 }
 
@@ -118,13 +118,13 @@ TEST(Rectangle, FinalRenderRunsOnce) {
 }
 
 TEST(Mosaic, TwelveByThirtyHasBlocksOfItsOwnMeanColour) {
-    const capture::CImage32 screen = GradedScreen(200, 200);
+    PixelImage screen = GradedScreen(200, 200);
     CShotTool_06_Mosaic mosaic({0, 0, 199, 199}, screen.View());
     mosaic.SetWidth(5);
     mosaic.SetStart({0, 0});
     mosaic.DragTo({11, 29});
     mosaic.Render(false);
-    const capture::CImage32& image = mosaic.Image();
+    const PixelImage& image = mosaic.Image();
     ASSERT_EQ(image.Width(), 12);
     ASSERT_EQ(image.Height(), 30);
     // Columns 0-4 average x = 2, 5-9 average 7, 10-11 average 10.5; rows alike.
@@ -134,14 +134,14 @@ TEST(Mosaic, TwelveByThirtyHasBlocksOfItsOwnMeanColour) {
     for (const Case& c : {Case{0, 0, 20, 2}, Case{4, 4, 20, 2}, Case{5, 0, 70, 2}, Case{9, 29, 70, 27},
                           Case{10, 12, 105, 12}, Case{11, 29, 105, 27}}) {
         const std::uint32_t p = image.At(c.x, c.y);
-        EXPECT_EQ(capture::AlphaOf(p), 255) << c.x << "," << c.y;
-        EXPECT_EQ(capture::RedOf(p), c.red) << c.x << "," << c.y;
-        EXPECT_EQ(capture::GreenOf(p), c.green) << c.x << "," << c.y;
+        EXPECT_EQ(uikit::AlphaOf(p), 255) << c.x << "," << c.y;
+        EXPECT_EQ(RedOf(p), c.red) << c.x << "," << c.y;
+        EXPECT_EQ(GreenOf(p), c.green) << c.x << "," << c.y;
     }
 }
 
 TEST(Mosaic, RoundsCornersFromSixteenPixelsAndShowsAGridWhileDragging) {
-    const capture::CImage32 screen = GradedScreen(200, 200);
+    PixelImage screen = GradedScreen(200, 200);
     struct Case {
         Point end;
         bool rounded;
@@ -152,19 +152,19 @@ TEST(Mosaic, RoundsCornersFromSixteenPixelsAndShowsAGridWhileDragging) {
         mosaic.SetStart({0, 0});
         mosaic.DragTo(c.end);
         mosaic.Render(false);
-        EXPECT_EQ(capture::AlphaOf(mosaic.Image().At(0, 0)), c.rounded ? 0 : 255) << c.end.x;
+        EXPECT_EQ(uikit::AlphaOf(mosaic.Image().At(0, 0)), c.rounded ? 0 : 255) << c.end.x;
     }
     CShotTool_06_Mosaic grid({0, 0, 199, 199}, screen.View());
     grid.SetWidth(5);
     grid.SetStart({0, 0});
     grid.DragTo({11, 11});
     grid.Render(true);
-    EXPECT_EQ(grid.Image().At(0, 0), capture::Argb(102, 102, 102, 102)) << "white cell at 0.4";
-    EXPECT_EQ(grid.Image().At(5, 0), capture::Argb(102, 0, 0, 0)) << "black cell";
+    EXPECT_EQ(grid.Image().At(0, 0), Argb(102, 102, 102, 102)) << "white cell at 0.4";
+    EXPECT_EQ(grid.Image().At(5, 0), Argb(102, 0, 0, 0)) << "black cell";
 }
 
 TEST(Mosaic, OnePixelDragLeavesNothing) {
-    const capture::CImage32 screen = GradedScreen(50, 50);
+    PixelImage screen = GradedScreen(50, 50);
     CShotTool_06_Mosaic mosaic({0, 0, 49, 49}, screen.View());
     mosaic.SetStart({5, 5});
     mosaic.DragTo({5, 30});
@@ -221,18 +221,18 @@ TEST_F(AnnotationListTest, CurveDrawsAsItMovesAndOnlyInsideTheBounds) {
     EXPECT_TRUE(m_list.Move({40, 40}));
     m_list.Finish({40, 40});
     ASSERT_EQ(m_list.Count(), 1u);
-    capture::CImage32 target(200, 200);
+    PixelImage target(200, 200);
     m_list.Draw(target.View(), {0, 0});
-    EXPECT_GT(capture::AlphaOf(target.At(30, 30)), 0);
-    EXPECT_EQ(capture::AlphaOf(target.At(8, 8)), 0);
+    EXPECT_GT(uikit::AlphaOf(target.At(30, 30)), 0);
+    EXPECT_EQ(uikit::AlphaOf(target.At(8, 8)), 0);
 }
 
 TEST_F(AnnotationListTest, DrawShiftsByTheOrigin) {
     Drag(kToolRectangle, {20, 30}, {60, 60});
-    capture::CImage32 picture(kBounds.Width(), kBounds.Height());
+    PixelImage picture(kBounds.Width(), kBounds.Height());
     m_list.Draw(picture.View(), {kBounds.left, kBounds.top});
-    EXPECT_EQ(capture::AlphaOf(picture.At(10, 20)), 255);
-    EXPECT_GT(capture::RedOf(picture.At(10, 20)), 250);
+    EXPECT_EQ(uikit::AlphaOf(picture.At(10, 20)), 255);
+    EXPECT_GT(RedOf(picture.At(10, 20)), 250);
     EXPECT_EQ(picture.At(9, 19), 0u);
 }
 

@@ -30,7 +30,7 @@ public:
         ++committed;
     }
     void Undo() override { --committed; }
-    void Draw(const PixelView&, Point) const override {}
+    void Draw(const uikit::PixelView&, Point) const override {}
 
     int committed = 0;
     bool drawing = false;

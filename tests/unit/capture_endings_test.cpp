@@ -26,9 +26,11 @@ TEST(RecognitionRefusalTest, RefusalsInTheirOrder) {
         {true, 4097, 4097, u"图片宽度超过4096"},
         {true, 300, 4097, u"图片高度超过4096"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(RecognitionRefusal(c.online, Sized(c.width, c.height)), c.toast)
+    for (const Case& c : cases) {
+        const char16_t* toast = RecognitionRefusal(c.online, Sized(c.width, c.height));
+        EXPECT_EQ(toast ? std::u16string(toast) : std::u16string(), c.toast)
             << c.online << " " << c.width << "x" << c.height;
+    }
 }
 
 TEST(SaveNameTest, PngExtensionIsAppendedUnlessPresent) {

@@ -1,27 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CaptureLayout.h"
-#include "UiScale.h"
 
 using namespace capture;
-
-TEST(UiScaleTest, RoundAndOdd) {
-    struct Case {
-        double n, scale;
-        int round, odd;
-    } cases[] = {
-        {25, 1.0, 25, 25}, {24, 0.8, 24, 24}, {25, 1.5, 37, 37}, {35, 1.5, 52, 53},
-        {1, 1.5, 1, 1},     // 1.5: a fraction of exactly .5 stays down
-        {33, 1.5, 49, 49},  // 49.5
-        {5, 1.25, 6, 7},    // 6.25
-        {7, 1.25, 9, 9},    // 8.75
-        {4, 2.0, 8, 9},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ScaleRound(c.n, c.scale), c.round) << c.n << " at " << c.scale;
-        EXPECT_EQ(ScaleOdd(c.n, c.scale), c.odd) << c.n << " at " << c.scale;
-    }
-}
 
 TEST(LayoutMetricsTest, SizesAtOneAndOneAndAHalf) {
     struct Case {

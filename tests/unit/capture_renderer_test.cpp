@@ -5,66 +5,46 @@
 #include "CaptureRenderer.h"
 
 using namespace capture;
-
-TEST(Image32Test, BlendingIsSourceOverWithRounding) {
-    struct Case {
-        std::uint32_t below, rgb;
-        int alpha;
-        std::uint32_t expected;
-    } cases[] = {
-        {Argb(255, 200, 100, 50), Argb(0, 0, 0, 0), 154, Argb(255, 79, 40, 20)},
-        {Argb(255, 255, 255, 255), Argb(0, 0, 0, 0), 204, Argb(255, 51, 51, 51)},
-        {Argb(255, 10, 20, 30), Argb(0, 0, 174, 255), 255, Argb(255, 0, 174, 255)},
-        {Argb(255, 10, 20, 30), Argb(0, 0, 174, 255), 0, Argb(255, 10, 20, 30)},
-    };
-    for (const Case& c : cases) {
-        CImage32 image(2, 1, c.below);
-        BlendBox(image.View(), {1, 0, 5, 5}, c.rgb, c.alpha);  // clipped to one pixel
-        EXPECT_EQ(image.At(0, 0), c.below);
-        EXPECT_EQ(image.At(1, 0), c.expected) << std::hex << c.expected;
-    }
-}
-
-TEST(Image32Test, CopyClipsAgainstSourceAndTarget) {
-    CImage32 source(4, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) source.View().At(x, y) = Argb(255, x, y, 0);
-    CImage32 target(3, 3, 0);
-    CopyPixels(target.View(), {-1, 1, 10, 10}, source.View(), 2, 2);
-    // (0,1) of the target takes source (3,2); source column 4 does not exist.
-    EXPECT_EQ(target.At(0, 1), Argb(255, 3, 2, 0));
-    EXPECT_EQ(target.At(0, 2), Argb(255, 3, 3, 0));
-    EXPECT_EQ(target.At(1, 1), 0u);
-    EXPECT_EQ(target.At(0, 0), 0u);
-}
+using uikit::PixelImage;
+using uikit::UiRect;
 
 namespace {
 
 struct TextCall {
-    Box box;
-    std::uint32_t rgb;
+    UiRect rect;
+    uikit::ColorRef colour;
 };
 
 class RecordingText : public ITextPainter {
 public:
-    void DrawText(const PixelView&, const Box& box, const std::u16string& text, std::uint32_t rgb) override {
-        calls[text] = {box, rgb};
+    void DrawText(const uikit::PixelView&, const UiRect& rect, const std::u16string& text,
+                  uikit::ColorRef colour) override {
+        calls[text] = {rect, colour};
     }
     std::map<std::u16string, TextCall> calls;
 };
 
 constexpr int kW = 800, kH = 600;
+constexpr std::uint32_t kIconPixel = 0xFF010203u;
 
 // Every screen pixel has its own colour, so copies can be checked exactly.
-std::uint32_t ScreenPixel(int x, int y) { return Argb(255, x & 0xFF, y & 0xFF, (x >> 8) * 16 + (y >> 8)); }
+std::uint32_t ScreenPixel(int x, int y) {
+    return 0xFF000000u | (x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x >> 8) * 16 + (y >> 8));
+}
+
+std::uint32_t Opaque(uikit::ColorRef colour) { return uikit::Premultiplied(colour, 255); }
 
 class CaptureRendererTest : public ::testing::Test {
 protected:
     CaptureRendererTest() : screen(kW, kH), frame(kW, kH), candidates({0, 0, kW - 1, kH - 1}) {
         for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) screen.View().At(x, y) = ScreenPixel(x, y);
-        for (CImage32& icon : art.icons) icon = CImage32(19, 19, Argb(255, 1, 2, 3));
-        art.badge = CImage32(32, 32, Argb(153, 153, 153, 153));
+            for (int x = 0; x < kW; ++x) screen.At(x, y) = ScreenPixel(x, y);
+        for (PixelImage& icon : art.icons) {
+            icon = PixelImage(19, 19);
+            uikit::FillRect(icon.View(), {0, 0, 19, 19}, kIconPixel);
+        }
+        art.badge = PixelImage(32, 32);
+        uikit::FillRect(art.badge.View(), {0, 0, 32, 32}, uikit::Premultiplied(uikit::Rgb(255, 255, 255), 153));
         sizes.fill({40, 14});
     }
 
@@ -78,7 +58,7 @@ protected:
         renderer.Render(frame.View(), c);
     }
 
-    CImage32 screen, frame;
+    PixelImage screen, frame;
     OverlayArt art;
     RecordingText text;
     CCandidateList candidates;
@@ -86,9 +66,7 @@ protected:
 };
 
 std::uint32_t Dimmed(std::uint32_t p) {
-    CImage32 one(1, 1, p);
-    BlendBox(one.View(), {0, 0, 1, 1}, colours::kBlack, colours::kDimAlpha);
-    return one.At(0, 0);
+    return uikit::BlendOver(p, uikit::Premultiplied(colours::kBlack, colours::kDimAlpha));
 }
 
 }  // namespace
@@ -107,23 +85,23 @@ TEST_F(CaptureRendererTest, SelectedFrame) {
     EXPECT_EQ(frame.At(250, 200), ScreenPixel(250, 200)) << "inside: untouched";
     EXPECT_EQ(frame.At(50, 50), Dimmed(ScreenPixel(50, 50))) << "outside: dimmed";
     EXPECT_EQ(frame.At(450, 200), Dimmed(ScreenPixel(450, 200)));
-    EXPECT_EQ(frame.At(100, 200), 0xFF000000u | colours::kAccent) << "border";
-    EXPECT_EQ(frame.At(399, 299), 0xFF000000u | colours::kAccent) << "corner handle";
+    EXPECT_EQ(frame.At(100, 200), Opaque(colours::kAccent)) << "border";
+    EXPECT_EQ(frame.At(399, 299), Opaque(colours::kAccent)) << "corner handle";
     EXPECT_EQ(frame.At(97, 97), Dimmed(ScreenPixel(97, 97))) << "just outside the handle";
 
     const Box& bar = layout.Toolbar();
     EXPECT_EQ(frame.At(bar.x + 1, bar.y + 1), 0xFFFFFFFFu) << "toolbar";
     const Box& hovered = layout.Button(16);
     const Box& plain = layout.Button(15);
-    EXPECT_EQ(frame.At(hovered.x, hovered.y), 0xFF000000u | colours::kButtonHover);
+    EXPECT_EQ(frame.At(hovered.x, hovered.y), Opaque(colours::kButtonHover));
     EXPECT_EQ(frame.At(plain.x, plain.y), 0xFFFFFFFFu);
-    EXPECT_EQ(frame.At(plain.x + 12, plain.y + 12), Argb(255, 1, 2, 3)) << "icon centred";
+    EXPECT_EQ(frame.At(plain.x + 12, plain.y + 12), kIconPixel) << "icon centred";
 
     ASSERT_TRUE(text.calls.count(u"完成"));
-    EXPECT_EQ(text.calls[u"完成"].box, layout.Tooltip(16));
+    EXPECT_EQ(text.calls[u"完成"].rect, layout.Tooltip(16).Rect());
     EXPECT_FALSE(text.calls.count(u"退出截图"));
     ASSERT_TRUE(text.calls.count(u"300 \u00D7 200"));
-    EXPECT_EQ(text.calls[u"300 \u00D7 200"].rgb, colours::kWhite);
+    EXPECT_EQ(text.calls[u"300 \u00D7 200"].colour, colours::kWhite);
     const Box& label = layout.SizeLabel();
     EXPECT_EQ(frame.At(label.x + 1, label.y + 1), 0xFF000000u);
 }
@@ -140,7 +118,7 @@ TEST_F(CaptureRendererTest, CurrentToolShowsItsBackgroundButNoTooltip) {
     c.LeftUp({rect.x + 1, rect.y + 1});
     c.RefreshHover();
     Render(c);
-    EXPECT_EQ(frame.At(rect.x, rect.y), 0xFF000000u | colours::kButtonHover);
+    EXPECT_EQ(frame.At(rect.x, rect.y), Opaque(colours::kButtonHover));
     EXPECT_FALSE(text.calls.count(u"画方框"));
 }
 
@@ -149,8 +127,8 @@ TEST_F(CaptureRendererTest, DetectingShowsTheThickFrameAndTheMagnifier) {
     const Point cursor{300, 200};
     c.MouseMove(cursor);  // only the screen record: the whole screen is highlighted
     Render(c);
-    EXPECT_EQ(frame.At(0, 300), 0xFF000000u | colours::kAccent) << "thick frame on the left edge";
-    EXPECT_EQ(frame.At(2, 300), 0xFF000000u | colours::kAccent);
+    EXPECT_EQ(frame.At(0, 300), Opaque(colours::kAccent)) << "thick frame on the left edge";
+    EXPECT_EQ(frame.At(2, 300), Opaque(colours::kAccent));
     EXPECT_EQ(frame.At(3, 300), ScreenPixel(3, 300));
 
     const Box mag = c.Layout().Magnifier(cursor);
@@ -165,7 +143,7 @@ TEST_F(CaptureRendererTest, DetectingShowsTheThickFrameAndTheMagnifier) {
     const std::u16string caption = RgbText(ScreenPixel(cursor.x, cursor.y));
     EXPECT_EQ(caption, u"RGB(44,200,16)");
     ASSERT_TRUE(text.calls.count(caption));
-    EXPECT_EQ(text.calls[caption].box.y, mag.y + m.magnifierCells * m.magnifierCell + 2 * m.border);
+    EXPECT_EQ(text.calls[caption].rect.top, mag.y + m.magnifierCells * m.magnifierCell + 2 * m.border);
 }
 
 TEST_F(CaptureRendererTest, MagnifierAtTheScreenCornerShowsBlackBeyondIt) {
@@ -180,7 +158,7 @@ TEST_F(CaptureRendererTest, MagnifierAtTheScreenCornerShowsBlackBeyondIt) {
 TEST_F(CaptureRendererTest, SelectionPictureEqualsTheScreenRegion) {
     CCaptureRenderer renderer(screen.View(), art, text, nullptr);
     const Region r{250, 260, 300, 299};  // straddles the 256 boundary
-    const CImage32 picture = renderer.RenderSelection(r);
+    const PixelImage picture = renderer.RenderSelection(r);
     ASSERT_EQ(picture.Width(), 51);
     ASSERT_EQ(picture.Height(), 40);
     for (int y = 0; y < picture.Height(); ++y)

@@ -37,7 +37,9 @@ std::string Dump(const JsonNode* node)
         text += object ? "}" : "]";
     }
     }
-    if (node->m_nType != JSON_STRING && node->m_nType != JSON_NUMBER) EXPECT_EQ(node->m_pText, nullptr);
+    if (node->m_nType != JSON_STRING && node->m_nType != JSON_NUMBER) {
+        EXPECT_EQ(node->m_pText, nullptr);
+    }
     return text;
 }
 

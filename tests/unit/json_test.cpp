@@ -132,6 +132,7 @@ TEST(JsonDocument, QueriesMatchWholePathsInDocumentOrder)
     EXPECT_EQ(doc.GetValue("ab"), "3");
     EXPECT_EQ(doc.GetValue("c^b"), "4");
     EXPECT_EQ(doc.GetValue(nullptr), "");
+    EXPECT_EQ(doc.GetValue(""), "");
 
     std::vector<std::string> values{"stale"};
     doc.GetValues("a^b", values);
@@ -141,6 +142,47 @@ TEST(JsonDocument, QueriesMatchWholePathsInDocumentOrder)
     values = {"stale"};
     doc.GetValues(nullptr, values);
     EXPECT_TRUE(values.empty());
+}
+
+// A path is compared as text: a name holding '^' or an empty name can spell
+// the same path as a nested member.
+TEST(JsonDocument, PathsAreMatchedAsText)
+{
+    CJsonDoc doc;
+    doc.Load(R"({"a":{"b":1},"a^b":2,"":3,"a^":{"":4},"a":[{"b":5}]})");
+    ASSERT_TRUE(doc.m_bValid);
+    std::vector<std::string> values;
+    doc.GetValues("a^b", values);
+    EXPECT_EQ(values, (std::vector<std::string>{"1", "2", "5"}));
+    doc.GetValues("", values);
+    EXPECT_EQ(values, (std::vector<std::string>{"3"}));
+    doc.GetValues("a^^", values);
+    EXPECT_EQ(values, (std::vector<std::string>{"4"}));
+}
+
+// Objects of one array with many members, in changing order.
+TEST(JsonDocument, ManyMembersInAnyOrder)
+{
+    const int members = 300;
+    std::string text = "{\"a\":[";
+    for (int element = 0; element < 3; ++element) {
+        text += element ? ",{" : "{";
+        for (int i = 0; i < members; ++i) {
+            const int key = element == 1 ? members - 1 - i : (i * 7 + element) % members;
+            text += (i ? ",\"k" : "\"k") + std::to_string(key) + "\":" + std::to_string(element * 1000 + key);
+        }
+        text += "}";
+    }
+    text += "]}";
+
+    CJsonDoc doc;
+    doc.Load(text.c_str());
+    ASSERT_TRUE(doc.m_bValid);
+    for (int key = 0; key < members; ++key) {
+        std::vector<std::string> values;
+        doc.GetValues(("a^k" + std::to_string(key)).c_str(), values);
+        EXPECT_EQ(values, (std::vector<std::string>{std::to_string(key), std::to_string(1000 + key), std::to_string(2000 + key)}));
+    }
 }
 
 // A document reused for another text answers only about that text.
@@ -189,6 +231,30 @@ TEST(JsonDocument, MillionLevelsDeep)
         EXPECT_TRUE(doc.m_bValid);
         EXPECT_EQ(doc.GetValue(path.c_str()), "1");
     }
+}
+
+// Members deep inside a document add their path once, not once per value:
+// a text of a few megabytes cannot flatten into gigabytes.
+TEST(JsonDocument, ManyMembersDeepInside)
+{
+    const size_t depth = 200000;
+    const size_t members = 500000;
+    std::string text, path;
+    for (size_t i = 0; i < depth; ++i) {
+        text += "{\"k\":";
+        path += "k^";
+    }
+    text += "{";
+    for (size_t i = 0; i < members; ++i) text += i % 2 ? "\"y\":2," : "\"x\":1,";
+    text += "\"x\":0}" + std::string(depth, '}');
+
+    CJsonDoc doc;
+    doc.Load(text.c_str());
+    ASSERT_TRUE(doc.m_bValid);
+    std::vector<std::string> values;
+    doc.GetValues((path + "x").c_str(), values);
+    EXPECT_EQ(values.size(), members / 2 + 1);
+    EXPECT_EQ(values.back(), "0");
 }
 
 // The reader's text buffer grows geometrically: a reply carrying a 4 MB

@@ -59,13 +59,14 @@ TEST(GdiTextRasteriser, CommittedWhiteTextShadesToGreyOnTheRight) {
     text.SetText(u"WWWWWWWWWWWWWWWWWWWW");
     const CGdiTextRasteriser glyphs;
     text.Commit(&glyphs);
-    capture::CImage32 target(300, 100, capture::Argb(255, 0, 0, 0));
+    PixelImage target(300, 100);
+    uikit::FillRect(target.View(), {0, 0, 300, 100}, Argb(255, 0, 0, 0));
     text.Draw(target.View());
     // The strongest red of fully covered pixels: pure white near the left edge.
     auto maxRed = [&](int x0, int x1) {
         int red = 0;
         for (int x = x0; x < x1; ++x)
-            for (int y = 0; y < 100; ++y) red = std::max(red, capture::RedOf(target.At(x, y)));
+            for (int y = 0; y < 100; ++y) red = std::max(red, RedOf(target.At(x, y)));
         return red;
     };
     const int leftRed = maxRed(10, 40), rightRed = maxRed(250, 294);

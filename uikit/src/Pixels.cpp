@@ -95,6 +95,52 @@ double CircleAreaInRect(double cx, double cy, double r, double x0, double y0, do
     return AreaBelow(x1, y1, r) - AreaBelow(x0, y1, r) - AreaBelow(x1, y0, r) + AreaBelow(x0, y0, r);
 }
 
+namespace {
+
+// The pixel at a coverage between 0 and 1.
+std::uint32_t AtCoverage(std::uint32_t pixel, double coverage) {
+    if (coverage >= 1.0) return pixel;
+    const int alpha = static_cast<int>(std::lround(std::clamp(coverage, 0.0, 1.0) * 255.0));
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        out |= ((((pixel >> shift) & 0xFFu) * static_cast<std::uint32_t>(alpha) + 127) / 255) << shift;
+    return out;
+}
+
+}  // namespace
+
+void BlendRoundRect(const PixelView& dst, const UiRect& rect, double radius, std::uint32_t pixel) {
+    radius = std::clamp(radius, 0.0, std::min(rect.Width(), rect.Height()) / 2.0);
+    const UiRect r = Intersect(rect, dst.Bounds());
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            // Inside a corner square the pixel is covered by that corner's circle.
+            const double cx = x < rect.left + radius ? rect.left + radius
+                              : x + 1 > rect.right - radius ? rect.right - radius : -1;
+            const double cy = y < rect.top + radius ? rect.top + radius
+                              : y + 1 > rect.bottom - radius ? rect.bottom - radius : -1;
+            double coverage = 1.0;
+            if (cx >= 0 && cy >= 0) coverage = CircleAreaInRect(cx, cy, radius, x, y, x + 1, y + 1);
+            dst.At(x, y) = BlendOver(dst.At(x, y), AtCoverage(pixel, coverage));
+        }
+}
+
+void BlendCross(const PixelView& dst, const UiRect& square, double strokeWidth, std::uint32_t pixel) {
+    const UiRect r = Intersect(square, dst.Bounds());
+    const double half = strokeWidth / 2.0;
+    const double size = square.Width();
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            // Distances of the pixel centre from the two diagonals of the square.
+            const double u = x + 0.5 - square.left;
+            const double v = y + 0.5 - square.top;
+            const double d1 = std::fabs(u - v) / std::sqrt(2.0);
+            const double d2 = std::fabs(u + v - size) / std::sqrt(2.0);
+            const double coverage = std::clamp(half + 0.5 - std::min(d1, d2), 0.0, 1.0);
+            if (coverage > 0) dst.At(x, y) = BlendOver(dst.At(x, y), AtCoverage(pixel, coverage));
+        }
+}
+
 PixelImage MakeDisc(int diameter, double inset, ColorRef colour) {
     PixelImage disc(diameter, diameter);
     const double centre = diameter / 2.0;

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace uikit::UiScale {
+#include "KoCommon/Util.h"
 
-namespace {
-double g_scale = 1.0;
-}
+namespace uikit::UiScale {
 
 double FromDisplay(int dpi, int screenWidthPx, int physicalWidthMm) {
     double byDpi = dpi / 96.0;
@@ -36,9 +34,7 @@ int Even(int n, double scale) {
     return whole % 2 != 0 ? whole + 1 : whole;
 }
 
-void SetCurrent(double scale) { g_scale = scale < 1.000001 ? 1.0 : scale; }
-
-double Current() { return g_scale; }
+double Current() { return CUtil::GetDPI(); }
 
 int GrowFontHeight(int nominalHeight, double scale, const std::function<int(int)>& measureWidth) {
     if (scale <= 1.0) return nominalHeight;

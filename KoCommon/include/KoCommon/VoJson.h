@@ -8,6 +8,7 @@
 // CJsonBuilder write small JSON objects without escaping anything.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,20 +125,30 @@ public:
     bool m_bValid = false;
 
 private:
-    // Path and value of one entry, as (offset, length) spans of m_store, so
-    // that a load costs no allocation per entry.
+    // Each distinct path is stored once, as a node adding one piece (a
+    // member name or "^") to its parent's path, so the size of a document
+    // stays linear in its text however deep it nests. Pieces and values are
+    // (offset, length) spans of m_store: a load allocates nothing per entry.
+    struct PathNode {
+        uint32_t m_nParent;
+        uint32_t m_nPiece;
+        uint32_t m_nPieceLength;
+        uint32_t m_nLength;  // of the whole path
+    };
     struct Entry {
-        size_t m_nPath;
-        size_t m_nPathLength;
-        size_t m_nValue;
-        size_t m_nValueLength;
+        uint32_t m_nPath;
+        uint32_t m_nValue;
+        uint32_t m_nValueLength;
     };
     friend class JsonFlattener;
 
-    bool PathIs(const Entry& entry, const char* path, size_t length) const;
-    std::string ValueOf(const Entry& entry) const;
+    // The values of the first `limit` entries whose path is path.
+    std::vector<std::string> ValuesAt(const char* path, size_t limit) const;
+    bool Spells(uint32_t node, const char* path, size_t length) const;
+    std::string PathText(uint32_t node) const;
 
     std::string m_store;
+    std::vector<PathNode> m_paths;
     std::vector<Entry> m_entries;
 };
 

@@ -22,7 +22,7 @@
 
 #include "ComScope.h"
 #include "KoCommon/ProxyConfig.h"
-#include "WideText.h"
+#include "KoCommon/Win32Wide.h"
 
 using Microsoft::WRL::ComPtr;
 

@@ -6,7 +6,7 @@
 #include <wrl/client.h>
 
 #include "ComScope.h"
-#include "WideText.h"
+#include "KoCommon/Win32Wide.h"
 
 namespace CUtil {
 namespace {
@@ -21,14 +21,14 @@ HWND FindChild(HWND parent, const wchar_t* className) {
 void StoreShellIcon(const std::u16string& path, UINT sizeFlag, HICON& out) {
     SHFILEINFOW info = {};
     const UINT flags = SHGFI_ICON | SHGFI_DISPLAYNAME | SHGFI_TYPENAME | sizeFlag;
-    if (SHGetFileInfoW(AsWide(path), 0, &info, sizeof info, flags) && info.hIcon) out = info.hIcon;
+    if (SHGetFileInfoW(AsWide(path.c_str()), 0, &info, sizeof info, flags) && info.hIcon) out = info.hIcon;
 }
 
 void StoreExtraLargeShellIcon(const std::u16string& path, HICON& out) {
     Microsoft::WRL::ComPtr<IImageList> icons;
     SHFILEINFOW info = {};
     if (FAILED(SHGetImageList(SHIL_EXTRALARGE, IID_PPV_ARGS(&icons))) ||
-        !SHGetFileInfoW(AsWide(path), 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_LARGEICON)) {
+        !SHGetFileInfoW(AsWide(path.c_str()), 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_LARGEICON)) {
         return;
     }
     HICON icon = nullptr;
@@ -46,7 +46,7 @@ void DeleteFiles_suffix(const char16_t* pattern) {
     const std::u16string folder = text.substr(0, text.rfind(u'\\') + 1);  // with its backslash, or empty
     do {
         const std::u16string name = AsUtf16(found.cFileName);
-        if (name != u"." && name != u"..") DeleteFileW(AsWide(folder + name));
+        if (name != u"." && name != u"..") DeleteFileW(AsWide((folder + name).c_str()));
     } while (FindNextFileW(search, &found));
     FindClose(search);
 }
@@ -55,13 +55,13 @@ bool DeleteFile_vo(std::u16string path) {
     if (path.empty()) return true;
     // Judged by the wide path itself: a file that is locked, unreadable or
     // named outside code page 936 still exists and is not reported as gone.
-    const DWORD attributes = GetFileAttributesW(AsWide(path));
+    const DWORD attributes = GetFileAttributesW(AsWide(path.c_str()));
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
     }
-    if (attributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesW(AsWide(path), FILE_ATTRIBUTE_NORMAL);
-    return DeleteFileW(AsWide(path)) != FALSE;
+    if (attributes & FILE_ATTRIBUTE_READONLY) SetFileAttributesW(AsWide(path.c_str()), FILE_ATTRIBUTE_NORMAL);
+    return DeleteFileW(AsWide(path.c_str())) != FALSE;
 }
 
 void RefreshToolbarAreaIcon() {

@@ -66,6 +66,12 @@ void BlendRect(const PixelView& dst, const UiRect& rect, std::uint32_t pixel);
 // rectangle; the parts outside the view are clipped.
 void BlendStretched(const PixelView& dst, const UiRect& target, const PixelImage& src);
 
+// Blends an anti-aliased rectangle with rounded corners of the radius.
+void BlendRoundRect(const PixelView& dst, const UiRect& rect, double radius, std::uint32_t pixel);
+
+// Blends an anti-aliased "x" of the given stroke width filling the square.
+void BlendCross(const PixelView& dst, const UiRect& square, double strokeWidth, std::uint32_t pixel);
+
 // An anti-aliased disc of the given diameter: alpha by the exact area of
 // the circle (radius diameter / 2 - inset, centred in the square) inside
 // each pixel, in the given colour.

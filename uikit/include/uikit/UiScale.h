@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide UI scale: every window size is given at 96 DPI and
 // multiplied by it. Portable arithmetic; the Windows start-up measures the
-// display and stores the result with SetCurrent.
+// display and stores the result with CUtil::InitDPI.
 
 #include <functional>
 
@@ -20,8 +20,7 @@ int Round(int n, double scale);
 int Odd(int n, double scale);
 int Even(int n, double scale);
 
-// The stored process-wide scale (1.0 until set; values below 1.000001 store 1.0).
-void SetCurrent(double scale);
+// The stored process-wide scale (CUtil::GetDPI).
 double Current();
 
 inline int Round(int n) { return Round(n, Current()); }

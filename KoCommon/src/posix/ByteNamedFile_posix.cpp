@@ -1,4 +1,3 @@
-#if !defined(_WIN32)
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,4 +23,3 @@ bool FlushToDisk(std::FILE* file) {
 unsigned long CurrentProcessId() {
     return static_cast<unsigned long>(getpid());
 }
-#endif

@@ -1,4 +1,3 @@
-#if !defined(_WIN32)
 #include <time.h>
 
 #include "TickCount.h"
@@ -8,4 +7,3 @@ std::uint32_t TickCount() {
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
 }
-#endif

@@ -1,0 +1,306 @@
+#include "VoScreenshotDlg.h"
+
+#include <array>
+#include <utility>
+
+#include "CaptureEndings.h"
+#include "ImageExport.h"
+#include "KoCommon/EnvironmentMonitor.h"
+#include "KoCommon/KoUI.h"
+#include "KoCommon/VoTime.h"
+#include "SaveDialog.h"
+#include "ScreenGrab.h"
+#include "uikit/FontSet.h"
+#include "uikit/Gdip.h"
+#include "uikit/UiScale.h"
+#include "uikit/WinText.h"
+
+using namespace capture;
+
+namespace {
+
+constexpr int kFont = 1;  // the shared font for labels, tooltips and the magnifier
+constexpr int kBadgeResource = 848;
+constexpr int kBadgeAlpha = 153;
+constexpr KoUI::KoTrayParams kStickyToast = static_cast<KoUI::KoTrayParams>(3);
+
+CaptureHandOvers& HandOvers() {
+    static CaptureHandOvers handOvers;
+    return handOvers;
+}
+
+// The folder of the last save in this process.
+std::u16string& LastSaveFolder() {
+    static std::u16string folder;
+    return folder;
+}
+
+LPCWSTR CursorResource(CursorShape shape) {
+    switch (shape) {
+        case CursorShape::Cross: return IDC_CROSS;
+        case CursorShape::SizeAll: return IDC_SIZEALL;
+        case CursorShape::SizeNWSE: return IDC_SIZENWSE;
+        case CursorShape::SizeNESW: return IDC_SIZENESW;
+        case CursorShape::SizeWE: return IDC_SIZEWE;
+        case CursorShape::SizeNS: return IDC_SIZENS;
+        case CursorShape::Arrow: break;
+    }
+    return IDC_ARROW;
+}
+
+Point ToPoint(POINT pt) { return {pt.x, pt.y}; }
+
+// The badge: white, at 60 % of the artwork's opacity.
+uikit::PixelImage WhiteBadge(int size) {
+    uikit::PixelImage badge = uikit::Gdip::LoadPng(kBadgeResource, size, size);
+    for (int y = 0; y < badge.Height(); ++y) {
+        for (int x = 0; x < badge.Width(); ++x) {
+            const int alpha = uikit::AlphaOf(badge.At(x, y)) * kBadgeAlpha / 255;
+            badge.At(x, y) = uikit::Premultiplied(uikit::Rgb(255, 255, 255), alpha);
+        }
+    }
+    return badge;
+}
+
+}  // namespace
+
+class CVoScreenshotDlg::TextPainter : public ITextPainter {
+public:
+    void DrawText(const uikit::PixelView& target, const uikit::UiRect& rect, const std::u16string& text,
+                  uikit::ColorRef colour) override {
+        uikit::Gdip::DrawText(target, text, uikit::CFontSet::Font(kFont), colour, rect,
+                              uikit::Gdip::TextLayout::CentredLine);
+    }
+};
+
+CVoScreenshotDlg::CVoScreenshotDlg() : m_pText(std::make_unique<TextPainter>()) {}
+
+CVoScreenshotDlg::~CVoScreenshotDlg() = default;
+
+void CVoScreenshotDlg::SetHandOvers(CaptureHandOvers handOvers) { HandOvers() = std::move(handOvers); }
+
+BOOL CVoScreenshotDlg::OnInitDialog() {
+    uikit::Gdip::Startup();
+    m_screen = VirtualScreen();
+    const Size size{m_screen.Width(), m_screen.Height()};
+    const LayoutMetrics metrics = LayoutMetrics::At(uikit::UiScale::Current());
+
+    LoadArt();
+    std::array<Size, kButtonCount> tooltips;
+    for (int i = 0; i < kButtonCount; ++i)
+        tooltips[i] = {uikit::Gdip::MeasureLineWidth(kToolbarButtons[i].tooltip, uikit::CFontSet::Font(kFont)),
+                       uikit::CFontSet::Height(kFont)};
+    m_art.badge = WhiteBadge(metrics.badge);
+
+    GrabScreen(m_screen, m_frozen);
+    m_frame.Create(size.width, size.height);
+    m_pCandidates = std::make_unique<CCandidateList>(EnumerateCandidates(m_screen));
+
+    // Until the mouse moves: the middle half of the primary monitor.
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
+    const Region initial = Region{cx / 4, cy / 4, cx * 3 / 4, cy * 3 / 4}.Offset(-m_screen.left, -m_screen.top);
+    m_pController = std::make_unique<CCaptureController>(*m_pCandidates, metrics, size, tooltips, initial, nullptr);
+    m_pRenderer = std::make_unique<CCaptureRenderer>(m_frozen.View(), m_art, *m_pText, nullptr);
+
+    ::SetWindowTextW(m_hWnd, uikit::W(u"Lensor 截图"));
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, m_screen.left, m_screen.top, size.width, size.height, SWP_NOACTIVATE);
+    return TRUE;
+}
+
+void CVoScreenshotDlg::LoadArt() {
+    const int iconSize = LayoutMetrics::At(uikit::UiScale::Current()).iconSize;
+    for (int i = 0; i < kButtonCount; ++i) {
+        const ToolbarButton& b = kToolbarButtons[i];
+        m_art.icons[i] = iconSize == 19 ? uikit::Gdip::LoadPng(b.icon)
+                                        : uikit::Gdip::LoadPng(b.scaledIcon, iconSize, iconSize);
+    }
+}
+
+void CVoScreenshotDlg::Render() {
+    if (m_bClosed || m_frame.IsEmpty()) return;
+    m_pController->TakeDamage();
+    m_pRenderer->Render(m_frame.View(), *m_pController);
+    ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    ::UpdateWindow(m_hWnd);
+}
+
+void CVoScreenshotDlg::Flush() {
+    if (m_bClosed || m_frame.IsEmpty()) return;
+    const Damage damage = m_pController->TakeDamage();
+    if (damage.Empty()) return;
+    m_pRenderer->Render(m_frame.View(), *m_pController);
+    if (damage.full) {
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    } else {
+        for (const Box& box : damage.boxes) {
+            const RECT rect{box.x, box.y, box.Right(), box.Bottom()};
+            ::InvalidateRect(m_hWnd, &rect, FALSE);
+        }
+    }
+    ::UpdateWindow(m_hWnd);
+}
+
+void CVoScreenshotDlg::Paint() {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    if (!m_frame.IsEmpty()) {
+        const RECT& r = ps.rcPaint;
+        ::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, m_frame.Dc(), r.left, r.top, SRCCOPY);
+    }
+    ::EndPaint(m_hWnd, &ps);
+}
+
+bool CVoScreenshotDlg::OnMessage(UINT message, WPARAM, LPARAM lp, LRESULT& result) {
+    switch (message) {
+        case WM_PAINT:
+            Paint();
+            result = 0;
+            return true;
+        case WM_ERASEBKGND:
+            result = 1;  // the frame covers everything
+            return true;
+        case WM_SETCURSOR: {
+            if (LOWORD(lp) != HTCLIENT || !m_pController) return false;
+            POINT pt;
+            ::GetCursorPos(&pt);
+            ::ScreenToClient(m_hWnd, &pt);
+            ::SetCursor(::LoadCursorW(nullptr, CursorResource(m_pController->Cursor(ToPoint(pt)))));
+            result = TRUE;
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void CVoScreenshotDlg::OnTimer(UINT_PTR id) {
+    if (m_bClosed) return;
+    if (id == kHoverTimer) {
+        m_pController->RefreshHover();
+        Flush();
+    } else if (id == kActivateTimer && !m_bBusy) {
+        ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
+        ::SetForegroundWindow(m_hWnd);
+    }
+}
+
+void CVoScreenshotDlg::OnActivate(UINT state, HWND) {
+    if (state == WA_INACTIVE && !m_bBusy && !m_bClosed && IsVisible()) Close(true);
+}
+
+void CVoScreenshotDlg::OnMouseMove(UINT, POINT pt) {
+    if (m_bClosed) return;
+    TrackMouseLeave();
+    m_pController->MouseMove(ToPoint(pt));
+    Flush();
+}
+
+void CVoScreenshotDlg::OnMouseLeave() {
+    if (!m_bClosed) m_pController->MouseLeave();
+}
+
+void CVoScreenshotDlg::OnLButtonDown(UINT, POINT pt) {
+    if (m_bClosed) return;
+    ::SetCapture(m_hWnd);
+    m_pController->LeftDown(ToPoint(pt));
+    Flush();
+}
+
+void CVoScreenshotDlg::OnLButtonUp(UINT, POINT pt) {
+    if (m_bClosed) return;
+    ::ReleaseCapture();
+    const EndRequest request = m_pController->LeftUp(ToPoint(pt));
+    Flush();
+    Run(request);
+}
+
+void CVoScreenshotDlg::OnLButtonDblClk(UINT, POINT pt) {
+    if (!m_bClosed) Run(m_pController->DoubleClick(ToPoint(pt)));
+}
+
+void CVoScreenshotDlg::OnRButtonDown(UINT, POINT) {
+    if (!m_bClosed) Close(true);
+}
+
+bool CVoScreenshotDlg::PreTranslateMessage(MSG& msg) {
+    if (msg.message != WM_KEYDOWN || m_bClosed) return false;
+    constexpr int kTextTool = 6;
+    const bool textTool = m_pController && m_pController->Tool() == kTextTool;
+    if (msg.wParam == VK_ESCAPE || msg.wParam == VK_TAB || (msg.wParam == VK_RETURN && !textTool)) Close(true);
+    return false;
+}
+
+void CVoScreenshotDlg::Run(const EndRequest& request) {
+    switch (request.ending) {
+        case Ending::Finish: Finish(); break;
+        case Ending::Save: Save(); break;
+        case Ending::Preview: Preview(); break;
+        case Ending::Recognize: Recognize(request.kind); break;
+        case Ending::Cancel: Close(true); break;
+        case Ending::None: break;
+    }
+}
+
+POINT CVoScreenshotDlg::ScreenTopLeft() const {
+    const Region& s = m_pController->Selection();
+    return {s.left + m_screen.left, s.top + m_screen.top};
+}
+
+void CVoScreenshotDlg::Finish() {
+    const uikit::PixelImage image = m_pRenderer->RenderSelection(m_pController->Selection());
+    const bool copied = CopyToClipboard(image, m_hWnd);
+    Close(true);
+    KoUI::Warning(copied ? u"图片复制成功" : u"图片复制失败", copied ? KoUI::KoTrayParams_Transient : kStickyToast);
+}
+
+void CVoScreenshotDlg::Save() {
+    m_bBusy = true;
+    const std::u16string chosen =
+        AskPngPath(m_hWnd, LastSaveFolder(), DefaultSaveName(VoTime::GetTime_20200101235959()));
+    if (m_bClosed) return;  // the exit ended the dialog
+    if (chosen.empty()) {
+        m_bBusy = false;
+        return;
+    }
+    LastSaveFolder() = FolderOf(chosen);
+    const bool written = WritePng(m_pRenderer->RenderSelection(m_pController->Selection()), PngPath(chosen));
+    Close(true);
+    if (!written) KoUI::Warning(u"图片保存失败", kStickyToast);
+}
+
+void CVoScreenshotDlg::Recognize(int kind) {
+    const char16_t* refusal = RecognitionRefusal(CEnvironmentMonitor::CheckNet(false), m_pController->Selection());
+    if (refusal) KoUI::Warning(refusal, kStickyToast);
+    if (refusal || !HandOvers().recognize) {
+        Close(true);
+        return;
+    }
+    uikit::PixelImage image = m_pRenderer->RenderSelection(m_pController->Selection());
+    const POINT corner = ScreenTopLeft();
+    m_bBusy = true;
+    Close(false);
+    HandOvers().recognize(kind, std::move(image), corner);
+}
+
+void CVoScreenshotDlg::Preview() {
+    if (!HandOvers().preview) {
+        Close(true);
+        return;
+    }
+    uikit::PixelImage image = m_pRenderer->RenderSelection(m_pController->Selection());
+    const POINT corner = ScreenTopLeft();
+    m_bBusy = true;
+    Close(false);
+    HandOvers().preview(std::move(image), corner);
+}
+
+void CVoScreenshotDlg::Close(bool exit) {
+    if (m_bClosed) return;
+    m_bClosed = true;
+    KillTimer(kActivateTimer);
+    KillTimer(kHoverTimer);
+    ::ReleaseCapture();
+    EndDialog(IDCANCEL);
+    m_frozen.Release();
+    m_frame.Release();
+    if (exit) KoUI::MainMenu(KoUI::MainMenu_Exit);
+}

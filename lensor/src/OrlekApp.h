@@ -1,0 +1,18 @@
+#pragma once
+// Lensor's process: the start-up checks, the single instance and the modal
+// run of the hidden main dialog. The process ends when Run returns.
+
+#include <string>
+
+class COrlekApp {
+public:
+    static constexpr const char16_t* kMutexName = u"LensorApp Instance Vorandel";
+
+    // The whole command line must name a user ("userID=", case-sensitive).
+    static bool HasUserId(const std::u16string& commandLine);
+
+    int Run();
+
+private:
+    static bool MakeProgramFolderCurrent();
+};

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Renders the SVG sources to the PNG artwork that Lensor.rc embeds (and the
+# application icon). Run after editing an SVG; the PNGs are committed.
+set -euo pipefail
+cd "$(dirname "$0")"
+OUT=../png
+mkdir -p "$OUT"
+
+render() {  # svg size out
+  rsvg-convert -w "$2" -h "$2" "$1.svg" -o "$OUT/$3.png"
+}
+
+# Toolbar icons: 19 px at scale 1, 38 px to be resized for larger scales.
+for name in rectangle ellipse arrow line curve mosaic text undo ocr_print translate \
+            ocr_numbers ocr_handwriting quick_calc preview save exit finish; do
+  render "$name" 19 "$name"
+  render "$name" 38 "${name}_2x"
+done
+# Pictures the program scales itself.
+render notice 64 notice
+render badge 64 badge
+
+# The application icon.
+tmp=$(mktemp -d)
+for size in 16 24 32 48 64 256; do
+  rsvg-convert -w $size -h $size app.svg -o "$tmp/app_$size.png"
+done
+convert "$tmp"/app_16.png "$tmp"/app_24.png "$tmp"/app_32.png "$tmp"/app_48.png "$tmp"/app_64.png \
+        "$tmp"/app_256.png "$OUT/app.ico"
+rm -rf "$tmp"

@@ -1,0 +1,92 @@
+# Shared helpers of the end-to-end tests. Sourced by each test script, which
+# runs inside the Wine session of scripts/test (DISPLAY and WINEPREFIX are
+# set). Every wait has a time-out; everything started is killed by pid.
+#   LENSOR_EXE   the built program (set by ctest)
+
+set -uo pipefail
+
+E2E_PIDS=()
+E2E_DIR=$(mktemp -d /tmp/ko-e2e.XXXXXX)
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  for pid in "${E2E_PIDS[@]}"; do e2e_wait_exit "$pid" 5 || kill -9 "$pid" 2>/dev/null; done
+  rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${DISPLAY:-}" ] && import -window root "$E2E_DIR/failure.png" 2>/dev/null \
+    && cp "$E2E_DIR/failure.png" "/tmp/ko-e2e-failure-$(basename "$0" .sh).png" \
+    && echo "screen at the failure: /tmp/ko-e2e-failure-$(basename "$0" .sh).png" >&2
+  exit 1
+}
+
+# A private copy of the program, so that its config folder is the test's own.
+e2e_install_lensor() {
+  mkdir -p "$E2E_DIR/app"
+  cp "$LENSOR_EXE" "$E2E_DIR/app/Lensor.exe"
+  echo "$E2E_DIR/app/Lensor.exe"
+}
+
+# Starts a Windows program under Wine; its pid is left in E2E_PID.
+e2e_start() {
+  wine "$@" >>"$E2E_DIR/wine.log" 2>&1 &
+  E2E_PID=$!
+  E2E_PIDS+=("$E2E_PID")
+}
+
+# Waits until the process ends; false on time-out.
+e2e_wait_exit() {  # pid seconds
+  local end=$((SECONDS + $2))
+  while kill -0 "$1" 2>/dev/null; do
+    [ $SECONDS -ge "$end" ] && return 1
+    sleep 0.05
+  done
+  return 0
+}
+
+# Prints the id of the visible window with exactly this title; false on time-out.
+e2e_wait_window() {  # title seconds
+  local end=$((SECONDS + $2)) id
+  while :; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    [ $SECONDS -ge "$end" ] && return 1
+    sleep 0.1
+  done
+}
+
+# True while no visible window has this title, for the whole time given.
+e2e_no_window_for() {  # title seconds
+  local end=$((SECONDS + $2))
+  while [ $SECONDS -lt "$end" ]; do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 && return 1
+    sleep 0.1
+  done
+  return 0
+}
+
+# Focuses the window and waits for it to take keys.
+e2e_focus() {  # window
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowactivate --sync "$1" 2>/dev/null
+  sleep 0.3
+}
+
+e2e_key() { xdotool key "$@"; }
+e2e_click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+e2e_drag() {  # x1 y1 x2 y2
+  xdotool mousemove "$1" "$2" mousedown 1 mousemove $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )) \
+    mousemove "$3" "$4" mouseup 1
+}
+
+e2e_screenshot() { import -window root "$1"; }
+# The colour of one screen pixel as RRGGBB.
+e2e_pixel() {  # png x y
+  convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+e2e_clipboard_text() { xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
+e2e_clipboard_image() { xclip -selection clipboard -o -t image/bmp >"$1" 2>/dev/null && [ -s "$1" ]; }
