@@ -17,16 +17,25 @@ const Region kSelection{300, 200, 1500, 900};
 
 class NoText : public ITextPainter {
 public:
-    void DrawText(const PixelView&, const Box&, const std::u16string&, std::uint32_t) override {}
+    void DrawText(const uikit::PixelView&, const uikit::UiRect&, const std::u16string&, uikit::ColorRef) override {}
 };
 
-CImage32 BusyScreen() {
-    CImage32 screen(kW, kH);
+using annotate::Argb;
+using uikit::PixelImage;
+
+PixelImage Filled(int width, int height, std::uint32_t pixel) {
+    PixelImage image(width, height);
+    uikit::FillRect(image.View(), {0, 0, width, height}, pixel);
+    return image;
+}
+
+PixelImage BusyScreen() {
+    PixelImage screen(kW, kH);
     std::uint32_t seed = 12345;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             seed = seed * 1103515245u + 12345u;
-            screen.View().At(x, y) = Argb(255, (x + (seed >> 24)) & 0xFF, y & 0xFF, (seed >> 16) & 0xFF);
+            screen.At(x, y) = Argb(255, (x + (seed >> 24)) & 0xFF, y & 0xFF, (seed >> 16) & 0xFF);
         }
     return screen;
 }
@@ -45,8 +54,8 @@ void DrawShapes(annotate::CAnnotationList& list) {
 }
 
 struct Overlay {
-    CImage32 screen = BusyScreen();
-    CImage32 frame{kW, kH};
+    PixelImage screen = BusyScreen();
+    PixelImage frame{kW, kH};
     annotate::CShotToolSet tools{1.0, 20};
     annotate::CAnnotationList list{tools, screen.View()};
     CCandidateList candidates{{0, 0, kW - 1, kH - 1}};
@@ -58,8 +67,8 @@ struct Overlay {
 
     Overlay() {
         tooltips.fill({60, 20});
-        for (CImage32& icon : art.icons) icon = CImage32(19, 19, Argb(255, 90, 90, 90));
-        art.badge = CImage32(32, 32, Argb(153, 153, 153, 153));
+        for (PixelImage& icon : art.icons) icon = Filled(19, 19, Argb(255, 90, 90, 90));
+        art.badge = Filled(32, 32, Argb(153, 153, 153, 153));
         controller.MouseMove({kSelection.left + 5, kSelection.top + 5});
         controller.LeftDown({kSelection.left, kSelection.top});
         controller.MouseMove({kSelection.right, kSelection.bottom});
@@ -72,7 +81,7 @@ struct Overlay {
 
 void BM_CopyFrame(benchmark::State& state) {
     Overlay overlay;
-    CImage32 copy(kW, kH);
+    PixelImage copy(kW, kH);
     for (auto _ : state) {
         std::memcpy(copy.View().pixels, overlay.frame.View().pixels, sizeof(std::uint32_t) * kW * kH);
         benchmark::DoNotOptimize(copy.View().pixels);
@@ -112,9 +121,10 @@ BENCHMARK(BM_HoverRefresh)->Unit(benchmark::kMillisecond);
 void BM_ShapesInChangedBox(benchmark::State& state) {
     Overlay overlay;
     const Box box{kSelection.left, kSelection.top, 300, 60};
-    CImage32 patch(box.width, box.height);
+    PixelImage patch(box.width, box.height);
     for (auto _ : state) {
-        CopyPixels(patch.View(), {0, 0, box.width, box.height}, overlay.screen.View(), box.x, box.y);
+        for (int y = 0; y < box.height; ++y)
+            std::memcpy(&patch.At(0, y), &overlay.screen.At(box.x, box.y + y), sizeof(std::uint32_t) * box.width);
         overlay.list.Draw(patch.View(), {box.x, box.y});
         benchmark::DoNotOptimize(patch.View().pixels);
     }
