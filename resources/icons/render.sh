@@ -16,6 +16,13 @@ for name in rectangle ellipse arrow line curve mosaic text undo ocr_print transl
   render "$name" 19 "$name"
   render "$name" 38 "${name}_2x"
 done
+# Preview menu icons, monochrome (the program colours them): 16 px at scale
+# 1, 32 px to be resized; the shadow switch only in the larger size.
+for name in menu_close menu_copy menu_save; do
+  render "$name" 16 "$name"
+  render "$name" 32 "${name}_2x"
+done
+render menu_shadow 32 menu_shadow_2x
 # Pictures the program scales itself.
 render notice 64 notice
 render badge 64 badge

@@ -81,4 +81,18 @@ TEST(Pixels, FillAndBlendClipToTheView) {
     EXPECT_EQ(0u, canvas.At(2, 0));
 }
 
+TEST(Pixels, TintingKeepsTheShapeAndTakesTheColour) {
+    PixelImage art(3, 1);
+    art.At(0, 0) = 0xFF3C3C3Cu;  // opaque grey
+    art.At(1, 0) = 0x80202020u;  // half-covered edge pixel
+    const ColorRef blue = Rgb(0, 153, 255);
+    const PixelImage full = Tinted(art, blue);
+    EXPECT_EQ(Premultiplied(blue, 255), full.At(0, 0));
+    EXPECT_EQ(Premultiplied(blue, 128), full.At(1, 0));
+    EXPECT_EQ(0u, full.At(2, 0));
+    const PixelImage faint = Tinted(art, Rgb(255, 255, 255), 153);
+    EXPECT_EQ(Premultiplied(Rgb(255, 255, 255), 153), faint.At(0, 0));
+    EXPECT_EQ(Premultiplied(Rgb(255, 255, 255), 76), faint.At(1, 0));
+}
+
 }  // namespace

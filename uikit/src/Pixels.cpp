@@ -62,6 +62,13 @@ PixelImage::PixelImage(int width, int height)
     if (m_pixels.empty()) m_nWidth = m_nHeight = 0;
 }
 
+PixelImage Tinted(const PixelImage& image, ColorRef colour, int opacity) {
+    PixelImage out(image.Width(), image.Height());
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) out.At(x, y) = Premultiplied(colour, AlphaOf(image.At(x, y)) * opacity / 255);
+    return out;
+}
+
 void FillRect(const PixelView& dst, const UiRect& rect, std::uint32_t pixel) {
     const UiRect r = Intersect(rect, dst.Bounds());
     for (int y = r.top; y < r.bottom; ++y)

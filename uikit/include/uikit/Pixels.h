@@ -56,6 +56,11 @@ private:
     std::vector<std::uint32_t> m_pixels;
 };
 
+// The image in one colour: every pixel keeps its shape (its opacity, times
+// opacity / 255) and takes the colour. Monochrome artwork is drawn once and
+// coloured where it is used.
+PixelImage Tinted(const PixelImage& image, ColorRef colour, int opacity = 255);
+
 // Sets every pixel of the rectangle (clipped to the view) to the pixel value.
 void FillRect(const PixelView& dst, const UiRect& rect, std::uint32_t pixel);
 

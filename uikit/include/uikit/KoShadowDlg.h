@@ -1,0 +1,46 @@
+#pragma once
+// The drop shadow of a borderless window: a separate layered window, owned
+// by it, that paints a soft halo of s pixels around it. Mouse input passes
+// through. It polls its owner every 20 ms and follows it: moves with it,
+// hides and shows with it, minimises and comes back with it.
+
+#include "uikit/DibImage.h"
+#include "uikit/KoDialog.h"
+#include "uikit/Pixels.h"
+#include "uikit/ShadowFramePainter.h"
+#include "uikit/ShadowPlacement.h"
+
+namespace uikit {
+
+class CKoShadowDlg : public CKoDialog {
+public:
+    static constexpr UINT_PTR kFollowTimer = 2;
+    static constexpr UINT kFollowMilliseconds = 20;
+
+    CKoShadowDlg(HWND owner, int s, ColorRef colour);
+
+    // Ignored unless both are positive; the window becomes 2 s larger each way.
+    void SetOwnerSize(int width, int height);
+    // Creates the window (template 131) owned by the owner.
+    bool Create();
+    // Moves to the owner's top-left corner less (s, s) unless it is there.
+    void Follow();
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnTimer(UINT_PTR id) override;
+
+private:
+    void Track();  // one poll of the owner's state
+    void Render();
+    void ShowBeside();
+    UiPoint Position() const;
+
+    HWND m_owner;
+    ColorRef m_colour;
+    ShadowPlacement m_placement;
+    ShadowFramePainter m_painter;
+    CDibImage m_image;
+};
+
+}  // namespace uikit

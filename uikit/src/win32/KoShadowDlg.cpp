@@ -1,0 +1,78 @@
+#include "uikit/KoShadowDlg.h"
+
+namespace uikit {
+
+namespace {
+
+constexpr int kPopupTemplate = 131;
+
+}  // namespace
+
+CKoShadowDlg::CKoShadowDlg(HWND owner, int s, ColorRef colour)
+    : m_owner(owner), m_colour(colour), m_placement(s) {}
+
+void CKoShadowDlg::SetOwnerSize(int width, int height) { m_placement.SetOwnerSize(width, height); }
+
+bool CKoShadowDlg::Create() { return CKoDialog::Create(kPopupTemplate, m_owner); }
+
+BOOL CKoShadowDlg::OnInitDialog() {
+    // Clicks on the halo reach whatever lies below it; no taskbar button.
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE);
+    ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE,
+                        (exStyle | WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW) & ~WS_EX_APPWINDOW);
+    ::SetWindowTextW(m_hWnd, L"");
+    m_painter.Create(m_placement.Shadow(), m_colour);
+    const UiPoint at = Position();
+    const UiSize size = m_placement.WindowSize();
+    ::SetWindowPos(m_hWnd, nullptr, at.x, at.y, size.width, size.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    Render();
+    SetTimer(kFollowTimer, kFollowMilliseconds);
+    return TRUE;
+}
+
+UiPoint CKoShadowDlg::Position() const {
+    RECT owner{};
+    ::GetWindowRect(m_owner, &owner);
+    return m_placement.WindowAt(UiPoint{owner.left, owner.top});
+}
+
+void CKoShadowDlg::Render() {
+    const UiSize size = m_placement.WindowSize();
+    if (!m_image.Create(size.width, size.height)) return;  // the window keeps its last content
+    m_painter.Paint(m_image.View(), m_image.View().Bounds());
+    const UiPoint at = Position();
+    m_image.PushToLayeredWindow(m_hWnd, at.x, at.y);
+}
+
+void CKoShadowDlg::Follow() {
+    if (!m_hWnd) return;
+    RECT r{};
+    ::GetWindowRect(m_hWnd, &r);
+    const UiPoint at = Position();
+    if (r.left != at.x || r.top != at.y)
+        ::SetWindowPos(m_hWnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Also brings a minimised shadow back (without taking the activation).
+void CKoShadowDlg::ShowBeside() {
+    ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+    Render();
+}
+
+void CKoShadowDlg::OnTimer(UINT_PTR id) {
+    if (id == kFollowTimer) Track();
+}
+
+void CKoShadowDlg::Track() {
+    if (!::IsWindow(m_owner)) return;
+    if (::IsIconic(m_owner)) {
+        if (!::IsIconic(m_hWnd)) ::ShowWindow(m_hWnd, SW_SHOWMINNOACTIVE);
+    } else if (::IsWindowVisible(m_owner)) {
+        if (IsVisible() && !::IsIconic(m_hWnd)) Follow();
+        else ShowBeside();
+    } else if (IsVisible()) {
+        ::ShowWindow(m_hWnd, SW_HIDE);
+    }
+}
+
+}  // namespace uikit
