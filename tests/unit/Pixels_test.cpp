@@ -95,4 +95,20 @@ TEST(Pixels, TintingKeepsTheShapeAndTakesTheColour) {
     EXPECT_EQ(Premultiplied(Rgb(255, 255, 255), 76), faint.At(1, 0));
 }
 
+TEST(Pixels, FlatteningBlendsOverTheBackdropAndKeepsTheHoles) {
+    PixelImage image(3, 1), backdrop(4, 2);
+    image.At(0, 0) = 0x80000000u;  // half black
+    image.At(1, 0) = 0xFF102030u;  // opaque
+    FillRect(backdrop.View(), backdrop.View().Bounds(), 0x00C8C8C8u);  // a screen copy: alpha ignored
+    FlattenOver(image.View(), backdrop.View());
+    EXPECT_EQ(0xFF646464u, image.At(0, 0));
+    EXPECT_EQ(0xFF102030u, image.At(1, 0));
+    EXPECT_EQ(0u, image.At(2, 0));  // the hole stays see-through
+
+    PixelImage small(1, 1);
+    image.At(0, 0) = 0x80000000u;
+    FlattenOver(image.View(), small.View());  // too small a backdrop: left as it is
+    EXPECT_EQ(0x80000000u, image.At(0, 0));
+}
+
 }  // namespace

@@ -69,6 +69,15 @@ PixelImage Tinted(const PixelImage& image, ColorRef colour, int opacity) {
     return out;
 }
 
+void FlattenOver(const PixelView& image, const PixelView& backdrop) {
+    if (backdrop.width < image.width || backdrop.height < image.height) return;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            std::uint32_t& p = image.At(x, y);
+            if (AlphaOf(p) != 0) p = BlendOver(backdrop.At(x, y) | 0xFF000000u, p);
+        }
+}
+
 void FillRect(const PixelView& dst, const UiRect& rect, std::uint32_t pixel) {
     const UiRect r = Intersect(rect, dst.Bounds());
     for (int y = r.top; y < r.bottom; ++y)

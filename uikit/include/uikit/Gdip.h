@@ -24,7 +24,7 @@ PixelImage PngOnDisc(int resourceId, int size, ColorRef discColour);
 
 enum class TextLayout {
     CentredLine,  // one line, centred both ways, cut at the rectangle
-    LeftLine,     // one line, left-aligned, centred vertically
+    LeftLine,     // one line, left-aligned from the rectangle's edge, centred vertically
     Wrapped,      // word-wrapped within the width, from the top
 };
 

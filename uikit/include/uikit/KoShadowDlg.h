@@ -2,10 +2,13 @@
 // The drop shadow of a borderless window: a separate layered window, owned
 // by it, that paints a soft halo of s pixels around it. Mouse input passes
 // through. It polls its owner every 20 ms and follows it: moves with it,
-// hides and shows with it, minimises and comes back with it.
+// hides and shows with it, minimises and comes back with it. Where the halo
+// needs a copy of the screen behind it (see CLayeredBackdrop), it steps
+// aside while its owner moves and comes back once the owner has stood still.
 
 #include "uikit/DibImage.h"
 #include "uikit/KoDialog.h"
+#include "uikit/LayeredBackdrop.h"
 #include "uikit/Pixels.h"
 #include "uikit/ShadowFramePainter.h"
 #include "uikit/ShadowPlacement.h"
@@ -34,6 +37,7 @@ private:
     void Track();  // one poll of the owner's state
     void Render();
     void ShowBeside();
+    bool OwnerHasSettled();
     UiPoint Position() const;
 
     HWND m_owner;
@@ -41,6 +45,9 @@ private:
     ShadowPlacement m_placement;
     ShadowFramePainter m_painter;
     CDibImage m_image;
+    CLayeredBackdrop m_backdrop;
+    UiPoint m_lastPosition;
+    int m_nStillTicks = 0;
 };
 
 }  // namespace uikit

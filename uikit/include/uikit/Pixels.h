@@ -61,6 +61,11 @@ private:
 // coloured where it is used.
 PixelImage Tinted(const PixelImage& image, ColorRef colour, int opacity = 255);
 
+// Makes the image opaque where it is not fully transparent: each such pixel
+// is blended over the backdrop's pixel at the same place (the backdrop is at
+// least as large; its alpha is ignored). Fully transparent pixels stay so.
+void FlattenOver(const PixelView& image, const PixelView& backdrop);
+
 // Sets every pixel of the rectangle (clipped to the view) to the pixel value.
 void FillRect(const PixelView& dst, const UiRect& rect, std::uint32_t pixel);
 

@@ -10,6 +10,7 @@
 
 #include "uikit/DibImage.h"
 #include "uikit/KoDialog.h"
+#include "uikit/LayeredBackdrop.h"
 #include "uikit/ShadowFramePainter.h"
 #include "uikit/VoMenuModel.h"
 
@@ -47,6 +48,7 @@ private:
     void Refresh();  // draws again when a row's look changed
     void Render();
     void Choose(int row);
+    void StopTracking();
     void GiveOwnerTheForeground() const;
 
     HWND m_owner = nullptr;
@@ -56,6 +58,7 @@ private:
     bool m_bInAction = false;
     CDibImage m_image;
     ShadowFramePainter m_shadow;
+    CLayeredBackdrop m_backdrop;
 };
 
 }  // namespace uikit

@@ -120,7 +120,10 @@ void DrawText(const PixelView& dst, const std::u16string& text, HFONT font, Colo
               TextLayout layout) {
     if (dst.IsEmpty() || text.empty() || !Startup()) return;
     PixelCanvas canvas(dst);
-    Gdiplus::StringFormat format;
+    // A left-aligned line starts at the rectangle's edge and may use its
+    // whole width: no blank margin of a sixth of the font's size at its ends.
+    Gdiplus::StringFormat format(layout == TextLayout::LeftLine ? Gdiplus::StringFormat::GenericTypographic()
+                                                                : Gdiplus::StringFormat::GenericDefault());
     Configure(format, layout);
     const auto gdipFont = FontOf(font);
     Gdiplus::SolidBrush brush(Gdiplus::Color(255, colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));

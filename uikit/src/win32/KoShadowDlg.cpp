@@ -5,6 +5,8 @@ namespace uikit {
 namespace {
 
 constexpr int kPopupTemplate = 131;
+// How long the owner must stand still before a halo that needs a backdrop shows.
+constexpr int kSettleTicks = 5;
 
 }  // namespace
 
@@ -40,6 +42,7 @@ void CKoShadowDlg::Render() {
     const UiSize size = m_placement.WindowSize();
     if (!m_image.Create(size.width, size.height)) return;  // the window keeps its last content
     m_painter.Paint(m_image.View(), m_image.View().Bounds());
+    m_backdrop.Apply(m_image.View());
     const UiPoint at = Position();
     m_image.PushToLayeredWindow(m_hWnd, at.x, at.y);
 }
@@ -49,12 +52,28 @@ void CKoShadowDlg::Follow() {
     RECT r{};
     ::GetWindowRect(m_hWnd, &r);
     const UiPoint at = Position();
-    if (r.left != at.x || r.top != at.y)
-        ::SetWindowPos(m_hWnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (r.left == at.x && r.top == at.y) return;
+    if (m_backdrop.IsTaken()) {
+        // The copy of the screen belongs to the old place.
+        ::ShowWindow(m_hWnd, SW_HIDE);
+        m_backdrop.Release();
+    }
+    ::SetWindowPos(m_hWnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool CKoShadowDlg::OwnerHasSettled() {
+    if (!CLayeredBackdrop::Needed()) return true;
+    const UiPoint at = Position();
+    m_nStillTicks = at.x == m_lastPosition.x && at.y == m_lastPosition.y ? m_nStillTicks + 1 : 0;
+    m_lastPosition = at;
+    return m_nStillTicks >= kSettleTicks;
 }
 
 // Also brings a minimised shadow back (without taking the activation).
 void CKoShadowDlg::ShowBeside() {
+    const UiPoint at = Position();
+    const UiSize size = m_placement.WindowSize();
+    m_backdrop.Take(at.x, at.y, size.width, size.height);
     ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
     Render();
 }
@@ -69,7 +88,7 @@ void CKoShadowDlg::Track() {
         if (!::IsIconic(m_hWnd)) ::ShowWindow(m_hWnd, SW_SHOWMINNOACTIVE);
     } else if (::IsWindowVisible(m_owner)) {
         if (IsVisible() && !::IsIconic(m_hWnd)) Follow();
-        else ShowBeside();
+        else if (OwnerHasSettled()) ShowBeside();
     } else if (IsVisible()) {
         ::ShowWindow(m_hWnd, SW_HIDE);
     }

@@ -49,6 +49,7 @@ void VoMenuDlg::ShowAtCursor() {
     const UiPoint at = MenuPosition(UiPoint{cursor.x, cursor.y}, size,
                                     UiRect{work.left, work.top, work.right, work.bottom});
     ::SetWindowPos(m_hWnd, nullptr, at.x, at.y, size.width, size.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_backdrop.Take(at.x, at.y, size.width, size.height);
     ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
     // Taking the foreground is what lets a click elsewhere hide the menu.
     ::SetForegroundWindow(m_hWnd);
@@ -67,6 +68,7 @@ void VoMenuDlg::Render() {
                       Gdip::DrawText(dst, text, CFontSet::Font(kTextFont), colour, rect,
                                      leftAligned ? Gdip::TextLayout::LeftLine : Gdip::TextLayout::CentredLine);
                   });
+    m_backdrop.Apply(m_image.View());
     RECT r{};
     ::GetWindowRect(m_hWnd, &r);
     m_image.PushToLayeredWindow(m_hWnd, r.left, r.top);
@@ -79,13 +81,22 @@ void VoMenuDlg::Refresh() {
 void VoMenuDlg::HideMenu() {
     if (!IsVisible()) return;
     KillTimer(kRefreshTimer);
-    m_bTracking = false;
+    StopTracking();
     m_model.ClearHover();
     m_model.TakeChanged();  // the next showing starts from a drawn, unhovered state
     EndDialog(IDCANCEL);
     GiveOwnerTheForeground();
     m_image.Release();
     m_shadow.Release();
+    m_backdrop.Release();
+}
+
+// A leave still pending from this showing must not hide the next one.
+void VoMenuDlg::StopTracking() {
+    if (!m_bTracking) return;
+    m_bTracking = false;
+    TRACKMOUSEEVENT cancel{sizeof(cancel), TME_CANCEL | TME_LEAVE, m_hWnd, 0};
+    ::TrackMouseEvent(&cancel);
 }
 
 void VoMenuDlg::GiveOwnerTheForeground() const {
@@ -109,6 +120,7 @@ void VoMenuDlg::OnMouseMove(UINT /*flags*/, POINT pt) {
 }
 
 void VoMenuDlg::OnMouseLeave() {
+    if (!m_bTracking) return;  // from an earlier showing
     m_bTracking = false;
     m_model.ClearHover();
     // While an action runs (its dialog is up) the foreground stays where it is.
