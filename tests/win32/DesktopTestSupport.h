@@ -8,7 +8,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
+
+#include "KoCommon/KoUI.h"
 
 namespace desktop {
 
@@ -34,7 +37,7 @@ inline void Pump(int milliseconds) { PumpUntil([] { return false; }, millisecond
 inline bool MovePointer(int x, int y) {
     for (int attempt = 0; attempt < 10; ++attempt) {
         ::SetCursorPos(x, y);
-        Pump(100);
+        Pump(200);
         POINT at{};
         ::GetCursorPos(&at);
         if (at.x == x && at.y == y) return true;
@@ -60,6 +63,12 @@ inline bool Click(int x, int y, DWORD downFlag = MOUSEEVENTF_LEFTDOWN) {
     const bool sent = ::SendInput(2, input, sizeof(INPUT)) == 2;
     Pump(50);
     return sent;
+}
+
+inline RECT WindowRect(HWND hwnd) {
+    RECT r{};
+    ::GetWindowRect(hwnd, &r);
+    return r;
 }
 
 // The colour on the screen at a point.
@@ -115,5 +124,50 @@ inline void Every50Ms(std::function<bool()> step) {
     PendingStep() = std::move(step);
     ::SetTimer(nullptr, 0, 50, &RunPendingStep);
 }
+
+// Stands in for the application while it lives: a main window that records
+// the main-menu requests (KoUI::MainMenu) and a toast that records warnings.
+class RecordedApplication {
+public:
+    RecordedApplication() {
+        exits.clear();
+        toasts.clear();
+        modes.clear();
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = &MainProc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"RecordedMain";
+        ::RegisterClassW(&wc);
+        m_main = ::CreateWindowExW(0, wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance,
+                                   nullptr);
+        KoUI::Init(m_main);
+        KoUI::InitCallback_Warning(&OnWarning, nullptr);
+    }
+    ~RecordedApplication() {
+        ::DestroyWindow(m_main);
+        KoUI::Init(nullptr);
+        KoUI::InitCallback_Warning(nullptr, nullptr);
+    }
+    RecordedApplication(const RecordedApplication&) = delete;
+    RecordedApplication& operator=(const RecordedApplication&) = delete;
+
+    HWND MainWindow() const { return m_main; }
+
+    static inline std::vector<int> exits;
+    static inline std::vector<std::u16string> toasts;
+    static inline std::vector<int> modes;
+
+private:
+    static LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
+        if (message == KoUI::WM_MAIN_MENU) exits.push_back(static_cast<int>(wp));
+        return ::DefWindowProcW(hwnd, message, wp, lp);
+    }
+    static void OnWarning(const char16_t* text, KoUI::KoTrayParams mode, void*) {
+        toasts.push_back(text);
+        modes.push_back(mode);
+    }
+
+    HWND m_main = nullptr;
+};
 
 }  // namespace desktop

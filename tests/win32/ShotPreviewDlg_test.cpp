@@ -26,30 +26,14 @@ using std::min;
 #include "ShotPreviewList.h"
 
 using desktop::PumpUntil;
+using desktop::WindowRect;
+using Application = desktop::RecordedApplication;
 
 namespace {
 
 constexpr POINT kCorner{300, 200};
 constexpr int kWidth = 100, kHeight = 50;
 constexpr COLORREF kLeftColour = RGB(200, 30, 60), kRightColour = RGB(40, 160, 70);
-
-// Records what the preview asks of the application.
-struct Application {
-    static LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
-        if (message == KoUI::WM_MAIN_MENU) exits.push_back(static_cast<int>(wp));
-        return ::DefWindowProcW(hwnd, message, wp, lp);
-    }
-    static void OnWarning(const char16_t* text, KoUI::KoTrayParams mode, void*) {
-        toasts.push_back(text);
-        modes.push_back(mode);
-    }
-    static std::vector<int> exits;
-    static std::vector<std::u16string> toasts;
-    static std::vector<int> modes;
-};
-std::vector<int> Application::exits;
-std::vector<std::u16string> Application::toasts;
-std::vector<int> Application::modes;
 
 // A picture whose left half and right half differ, so that a copy that is
 // cut, shifted or mirrored shows.
@@ -64,12 +48,6 @@ uikit::PixelImage Picture() {
 }
 
 std::uint32_t Xrgb(COLORREF c) { return GetRValue(c) << 16 | GetGValue(c) << 8 | GetBValue(c); }
-
-RECT WindowRect(HWND hwnd) {
-    RECT r{};
-    ::GetWindowRect(hwnd, &r);
-    return r;
-}
 
 bool HasRect(HWND hwnd, const RECT& expected) {
     const RECT r = WindowRect(hwnd);
@@ -88,17 +66,6 @@ bool IsHalo(POINT p) {
 class PreviewTest : public testing::Test {
 protected:
     void SetUp() override {
-        Application::exits.clear();
-        Application::toasts.clear();
-        Application::modes.clear();
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = Application::MainProc;
-        wc.hInstance = ::GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"FakeMain";
-        ::RegisterClassW(&wc);
-        m_main = ::CreateWindowExW(0, L"FakeMain", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
-        KoUI::Init(m_main);
-        KoUI::InitCallback_Warning(Application::OnWarning, nullptr);
         desktop::MovePointer(5, 5);
         Previews().Open(Picture(), kCorner);
         ASSERT_NE(nullptr, Preview());
@@ -107,9 +74,6 @@ protected:
     void TearDown() override {
         desktop::PendingStep() = nullptr;  // a dialog that never came leaves its step behind
         Previews().ReleaseAll();
-        ::DestroyWindow(m_main);
-        KoUI::Init(nullptr);
-        KoUI::InitCallback_Warning(nullptr, nullptr);
     }
 
     static CShotPreviewList& Previews() { return CShotPreviewList::Process(); }
@@ -134,7 +98,7 @@ protected:
         return static_cast<uikit::VoMenuDlg*>(uikit::CKoDialog::FromHandle(Menu()))->Model();
     }
 
-    HWND m_main = nullptr;
+    Application m_application;
 };
 
 TEST_F(PreviewTest, ShowsThePictureWhereTheSelectionWasFramedByItsHalo) {
@@ -233,9 +197,9 @@ TEST_F(PreviewTest, ClickingBesideTheRowsOrElsewhereHidesTheMenu) {
     EXPECT_TRUE(PumpUntil([] { return !::IsWindowVisible(Menu()); }, 500));
 
     ASSERT_TRUE(OpenMenu());
-    ::SetForegroundWindow(m_main);
-    ::ShowWindow(m_main, SW_SHOWNORMAL);
-    ::SetForegroundWindow(m_main);
+    const HWND other = m_application.MainWindow();
+    ::ShowWindow(other, SW_SHOWNORMAL);
+    ::SetForegroundWindow(other);
     EXPECT_TRUE(PumpUntil([] { return !::IsWindowVisible(Menu()); }, 500));
     EXPECT_TRUE(Application::exits.empty());
     EXPECT_TRUE(Application::toasts.empty());

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "DesktopTestSupport.h"
 #include "KoCommon/KoUI.h"
 #include "uikit/WarningDlg.h"
 #include "uikit/YesOrNotDlg.h"
@@ -13,40 +14,10 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Runs the message loop until the condition holds or the time is up.
-bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
-    const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
-    while (Clock::now() < end) {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        if (done()) return true;
-        ::Sleep(5);
-    }
-    return done();
-}
-
-// Moves the pointer and waits until it stays there: on a fresh display
-// the X server may still move it back once.
-bool MovePointer(int x, int y) {
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        ::SetCursorPos(x, y);
-        PumpUntil([] { return false; }, 200);
-        POINT at{};
-        ::GetCursorPos(&at);
-        if (at.x == x && at.y == y) return true;
-    }
-    return false;
-}
-
-RECT WindowRect(HWND hwnd) {
-    RECT r{};
-    ::GetWindowRect(hwnd, &r);
-    return r;
-}
+using desktop::Every50Ms;
+using desktop::MovePointer;
+using desktop::PumpUntil;
+using desktop::WindowRect;
 
 class WarningDlgTest : public testing::Test {
 protected:
@@ -119,25 +90,6 @@ TEST_F(WarningDlgTest, NearTheWorkAreaEdgesTheToastOpensLeftOfAndAboveThePointer
     const RECT r = WindowRect(toast.GetSafeHwnd());
     EXPECT_EQ(work.right - 10 - 15, r.right);
     EXPECT_EQ(work.bottom - 5, r.bottom);
-}
-
-// A step run every 50 ms from the message loop (also inside modal loops)
-// until it returns true.
-std::function<bool()> g_step;
-
-void CALLBACK RunStep(HWND, UINT, UINT_PTR id, DWORD) {
-    ::KillTimer(nullptr, id);
-    std::function<bool()> step = std::move(g_step);
-    g_step = nullptr;
-    if (step && !step()) {
-        g_step = std::move(step);
-        ::SetTimer(nullptr, 0, 50, &RunStep);
-    }
-}
-
-void Every50Ms(std::function<bool()> step) {
-    g_step = std::move(step);
-    ::SetTimer(nullptr, 0, 50, &RunStep);
 }
 
 HWND ShownQuestion() {
