@@ -13,5 +13,6 @@ CaptureModule MakeCaptureModule() {
         return overlay;
     };
     module.quitModalDialogs = &ModalDialogs::QuitAll;
+    module.cancelModalDialogs = &ModalDialogs::CancelAll;
     return module;
 }

@@ -148,7 +148,7 @@ bool COrlekDlg::OnMessage(UINT message, WPARAM wp, LPARAM /*lp*/, LRESULT& resul
         // question): end those first and replace the overlay once their loops
         // have returned, so that no window is destroyed under its own handler.
         uikit::CYesOrNotDlg::CancelCurrent();
-        if (m_capture.quitModalDialogs) m_capture.quitModalDialogs();
+        if (m_capture.cancelModalDialogs) m_capture.cancelModalDialogs();
         SetTimer(kNewCaptureTimer, 1);
         return true;
     case WM_MOUSEWHEEL: return true;
