@@ -116,7 +116,7 @@ void CCaptureRenderer::DrawMagnifier(const PixelView& target, const CCaptureLayo
     const LayoutMetrics& m = layout.Metrics();
     const Box box = layout.Magnifier(cursor);
     const int cells = m.magnifierCells, cell = m.magnifierCell, u = m.border, half = cells / 2;
-    const int side = cells * cell + 2 * u;
+    const int side = m.MagnifierSide();
     uikit::FillRect(target, Box{box.x, box.y, side, side}.Rect(), Opaque(kWhite));
     for (int row = 0; row < cells; ++row) {
         for (int col = 0; col < cells; ++col) {
@@ -133,7 +133,7 @@ void CCaptureRenderer::DrawMagnifier(const PixelView& target, const CCaptureLayo
     uikit::BlendRect(target, Box{box.x + centre, box.y + u, cell, half * cell}.Rect(), tint);
     uikit::BlendRect(target, Box{box.x + centre, box.y + centre + cell, cell, half * cell}.Rect(), tint);
 
-    const Box caption{box.x, box.y + side, side, m.magnifierCaption};
+    const Box caption{box.x, box.y + side, box.width, m.magnifierCaption};
     uikit::BlendRect(target, caption.Rect(), uikit::Premultiplied(kBlack, kCaptionAlpha));
     const bool onScreen = cursor.x < m_screen.width && cursor.y < m_screen.height;
     m_text.DrawText(target, caption.Rect(), RgbText(onScreen ? m_screen.At(cursor.x, cursor.y) : 0), kWhite);

@@ -83,7 +83,9 @@ BOOL CVoScreenshotDlg::OnInitDialog() {
     uikit::Gdip::Startup();
     m_screen = VirtualScreen();
     const Size size{m_screen.Width(), m_screen.Height()};
-    const LayoutMetrics metrics = LayoutMetrics::At(uikit::UiScale::Current());
+    LayoutMetrics metrics = LayoutMetrics::At(uikit::UiScale::Current());
+    metrics.magnifierCaptionWidth =
+        uikit::Gdip::MeasureLineWidth(RgbText(0xFFFFFF), uikit::CFontSet::Font(kFont)) + 2 * metrics.tooltipPadX;
 
     LoadArt();
     std::array<Size, kButtonCount> tooltips;

@@ -49,8 +49,9 @@ protected:
     }
 
     CCaptureController Controller() {
-        return CCaptureController(candidates, LayoutMetrics::At(1.0), {kW, kH}, sizes, {200, 150, 599, 449},
-                                  nullptr);
+        LayoutMetrics metrics = LayoutMetrics::At(1.0);
+        metrics.magnifierCaptionWidth = 140;  // "RGB(255,255,255)" is wider than the square
+        return CCaptureController(candidates, metrics, {kW, kH}, sizes, {200, 150, 599, 449}, nullptr);
     }
 
     void Render(const CCaptureController& c) {
@@ -144,6 +145,7 @@ TEST_F(CaptureRendererTest, DetectingShowsTheThickFrameAndTheMagnifier) {
     EXPECT_EQ(caption, u"RGB(44,200,16)");
     ASSERT_TRUE(text.calls.count(caption));
     EXPECT_EQ(text.calls[caption].rect.top, mag.y + m.magnifierCells * m.magnifierCell + 2 * m.border);
+    EXPECT_EQ(text.calls[caption].rect.right - text.calls[caption].rect.left, 140) << "the caption fits its text";
 }
 
 TEST_F(CaptureRendererTest, MagnifierAtTheScreenCornerShowsBlackBeyondIt) {
