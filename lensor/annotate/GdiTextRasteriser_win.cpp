@@ -1,0 +1,39 @@
+#include "GdiTextRasteriser.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "uikit/DibImage.h"
+#include "uikit/WinText.h"
+
+namespace annotate {
+
+CAlphaMask CGdiTextRasteriser::Rasterise(const std::u16string& text, const std::u16string& face, int fontHeight,
+                                         int width, int height) const {
+    CAlphaMask mask(width, height);
+    if (mask.IsEmpty() || text.empty()) return mask;
+    uikit::CDibImage dib;
+    // Grey anti-aliasing: coloured sub-pixel fringes would not read back as coverage.
+    HFONT font = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, FF_SWISS, uikit::W(face));
+    if (font && dib.Create(width, height)) {
+        HGDIOBJ oldFont = SelectObject(dib.Dc(), font);
+        SetTextColor(dib.Dc(), RGB(255, 255, 255));
+        SetBkMode(dib.Dc(), TRANSPARENT);
+        RECT box{0, 0, width, height};
+        DrawTextW(dib.Dc(), uikit::W(text), -1, &box, DT_EDITCONTROL | DT_NOPREFIX | DT_WORDBREAK);
+        GdiFlush();
+        const uikit::PixelView pixels = dib.View();
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t p = pixels.At(x, y);
+                mask.At(x, y) = static_cast<std::uint8_t>(std::max({p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF}));
+            }
+        SelectObject(dib.Dc(), oldFont);
+    }
+    if (font) DeleteObject(font);
+    return mask;
+}
+
+}  // namespace annotate
