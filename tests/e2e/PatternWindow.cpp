@@ -11,20 +11,18 @@
 
 namespace {
 
-std::vector<DWORD> g_pixels;  // top-down 0x00RRGGBB
+HBITMAP g_pattern = nullptr;
 int g_width = 0;
 int g_height = 0;
 
 void Paint(HWND hwnd) {
     PAINTSTRUCT ps;
     HDC dc = ::BeginPaint(hwnd, &ps);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = g_width;
-    info.bmiHeader.biHeight = -g_height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    ::SetDIBitsToDevice(dc, 0, 0, g_width, g_height, 0, 0, 0, g_height, g_pixels.data(), &info, DIB_RGB_COLORS);
+    HDC source = ::CreateCompatibleDC(dc);
+    HGDIOBJ old = ::SelectObject(source, g_pattern);
+    ::BitBlt(dc, 0, 0, g_width, g_height, source, 0, 0, SRCCOPY);
+    ::SelectObject(source, old);
+    ::DeleteDC(source);
     ::EndPaint(hwnd, &ps);
 }
 
@@ -47,10 +45,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const wchar_t* title = __argc > 5 ? __wargv[5] : L"Pattern";
     if (g_width <= 0 || g_height <= 0) return 2;
 
-    g_pixels.resize(static_cast<size_t>(g_width) * g_height);
+    std::vector<DWORD> pixels(static_cast<size_t>(g_width) * g_height);  // rows top-down, 0x00RRGGBB
     for (int y = 0; y < g_height; ++y)
         for (int x = 0; x < g_width; ++x)
-            g_pixels[static_cast<size_t>(y) * g_width + x] = (x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x80;
+            pixels[static_cast<size_t>(y) * g_width + x] = (x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x80;
+    g_pattern = ::CreateBitmap(g_width, g_height, 1, 32, pixels.data());
 
     WNDCLASSW wc{};
     wc.lpfnWndProc = WindowProc;
