@@ -39,11 +39,8 @@ public:
 
     // The open text shape, or null.
     CShotTool_AddText* OpenText();
-    // Closes the open text: kept when it holds text, dropped otherwise.
-    void CommitText();
-    // True once after a shape was committed or dropped: the whole overlay
-    // must be drawn again.
-    bool TakeFullRedraw();
+    void CommitText() override;
+    bool TakeFullRedraw() override;
 
     std::size_t Count() const { return m_shapes.size(); }
     const CShotTool_Basic& At(std::size_t index) const { return *m_shapes[index]; }

@@ -30,6 +30,8 @@ public:
         ++committed;
     }
     void Undo() override { --committed; }
+    void CommitText() override {}
+    bool TakeFullRedraw() override { return false; }
     void Draw(const uikit::PixelView&, Point) const override {}
 
     int committed = 0;
