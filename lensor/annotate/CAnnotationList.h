@@ -5,6 +5,7 @@
 // choices, commits them, undoes the newest and draws them all.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Annotations.h"
@@ -19,7 +20,8 @@ class ITextEditHost {
 public:
     virtual ~ITextEditHost() = default;
     virtual void OpenEditBox(const CShotTool_AddText& text, const Box& box) = 0;
-    virtual void CloseEditBox() = 0;
+    // Removes the edit box; the text it held.
+    virtual std::u16string CloseEditBox() = 0;
 };
 
 class CAnnotationList : public capture::IAnnotations {
