@@ -75,7 +75,7 @@ void CToolPanels::DrawButton(const PixelView& target, const OptionItem& item, bo
 void CToolPanels::DrawSwatch(const PixelView& target, const OptionItem& item, bool chosen) const {
     const int ring = uikit::UiScale::Round(1, m_tools.Scale());
     if (chosen || item.hovered || item.pressed)
-        uikit::FillRect(target, Grown(item.box, 2 * ring).Rect(), Opaque(chosen ? kSwatchChosen : kChosen));
+        uikit::FillRect(target, Grown(item.box, 2 * ring).Rect(), Opaque(chosen ? kSwatchChosen : kSwatchHovered));
     uikit::FillRect(target, Grown(item.box, ring).Rect(), Opaque(kBackground));
     uikit::FillRect(target, item.box.Rect(), Opaque(kSwatchEdge));
     const Box inside = Grown(item.box, -ring);

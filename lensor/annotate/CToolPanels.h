@@ -20,11 +20,12 @@ struct PanelArt {
 
 namespace panel_colours {
 constexpr uikit::ColorRef kBackground = uikit::Rgb(255, 255, 255);
-constexpr uikit::ColorRef kChosen = uikit::Rgb(157, 159, 160);   // as the current tool's button
-constexpr uikit::ColorRef kHovered = uikit::Rgb(222, 223, 224);
-constexpr uikit::ColorRef kPressed = uikit::Rgb(190, 191, 192);
+constexpr uikit::ColorRef kChosen = uikit::Rgb(208, 210, 211);
+constexpr uikit::ColorRef kHovered = uikit::Rgb(230, 231, 232);
+constexpr uikit::ColorRef kPressed = uikit::Rgb(185, 187, 188);
 constexpr uikit::ColorRef kSwatchEdge = uikit::Rgb(180, 180, 180);
 constexpr uikit::ColorRef kSwatchChosen = uikit::Rgb(0, 174, 255);
+constexpr uikit::ColorRef kSwatchHovered = uikit::Rgb(150, 152, 153);
 }  // namespace panel_colours
 
 class CToolPanels : public capture::IToolPanels {

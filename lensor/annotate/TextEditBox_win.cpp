@@ -20,6 +20,8 @@ void CTextEditBox::OpenEditBox(const CShotTool_AddText& text, const Box& box) {
                                 ::GetModuleHandleW(nullptr), nullptr);
     if (!m_hEdit) return;
     ::SendMessageW(m_hEdit, WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont), FALSE);
+    // No margins: the text stays where it will be drawn once committed.
+    ::SendMessageW(m_hEdit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     ::SetFocus(m_hEdit);
 }
 
