@@ -148,6 +148,9 @@ EndRequest CCaptureController::Press(int button) {
 EndRequest CCaptureController::DoubleClick(Point p) {
     if (m_selection.State() == CaptureState::Selected && Selection().Contains(p) && !OnToolbar(p))
         return {Ending::Save, 0};
+    // Elsewhere the second press of a quick pair (undo twice, say) is a
+    // press like the first.
+    LeftDown(p);
     return {};
 }
 

@@ -41,6 +41,7 @@ public:
     void MouseLeave();
     void LeftDown(Point p);
     EndRequest LeftUp(Point p);
+    // Inside the selection asks for a save; elsewhere it is a left press.
     EndRequest DoubleClick(Point p);
 
     // Timer: brings the buttons' hovered looks up to date with the hover id.

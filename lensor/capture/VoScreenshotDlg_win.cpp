@@ -264,7 +264,11 @@ void CVoScreenshotDlg::OnLButtonUp(UINT, POINT pt) {
 }
 
 void CVoScreenshotDlg::OnLButtonDblClk(UINT, POINT pt) {
-    if (!m_bClosed) Run(m_pController->DoubleClick(ToPoint(pt)));
+    if (m_bClosed) return;
+    const EndRequest request = m_pController->DoubleClick(ToPoint(pt));
+    if (request.ending == Ending::None) ::SetCapture(m_hWnd);  // a press: its release follows
+    Flush();
+    Run(request);
 }
 
 void CVoScreenshotDlg::OnRButtonDown(UINT, POINT) {
