@@ -276,7 +276,12 @@ void CVoScreenshotDlg::OnRButtonDown(UINT, POINT) {
 }
 
 bool CVoScreenshotDlg::PreTranslateMessage(MSG& msg) {
-    if (msg.message != WM_KEYDOWN || m_bClosed) return false;
+    if (m_bClosed) return false;
+    if (msg.message == WM_RBUTTONDOWN && msg.hwnd != m_hWnd) {
+        Close(true);  // over the text tool's edit box too, instead of its context menu
+        return true;
+    }
+    if (msg.message != WM_KEYDOWN) return false;
     const bool textTool = m_pController && m_pController->Tool() == annotate::kToolText;
     const WPARAM key = msg.wParam;
     if (key == VK_ESCAPE || key == VK_TAB || (key == VK_RETURN && !textTool)) {
