@@ -2,20 +2,13 @@
 # Shapes drawn on a capture are on the copied picture, where they were drawn
 # and nowhere else; undo takes them back newest first.
 source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/pattern_capture.sh"
 exe=$(e2e_install_lensor)
 
-# The pattern's pixel (x, y) is RGB(x, y, 128) relative to the window, and
-# the capture is the whole window: picture and window coordinates agree.
-LEFT=100 TOP=100
-e2e_pattern $LEFT $TOP 400 300
-BOTTOM=$((TOP + 299))
+# The pattern's pixel (x, y) is RGB(x mod 256, y mod 256, 128).
+show_pattern
 RECTANGLE=0 ARROW=2 MOSAIC=5 UNDO=7 FINISH=16
 
-press() {  # button
-  local x y
-  read -r x y <<<"$(e2e_button "$1" $LEFT $BOTTOM)"
-  e2e_click "$x" "$y"
-}
 drag() {  # window-relative x1 y1 x2 y2
   e2e_drag $((LEFT + $1)) $((TOP + $2)) $((LEFT + $3)) $((TOP + $4))
 }
@@ -32,9 +25,7 @@ has_arrow() {
 has_mosaic() { [ "$(pixel 262 60)" = "$(pixel 263 60)" ]; }
 
 for undos in 0 1 2 3; do
-  e2e_lensor "$exe"
-  lensor=$E2E_PID
-  e2e_click $((LEFT + 200)) $((TOP + 150))  # takes the pattern window
+  capture_pattern "$exe"
   press $RECTANGLE
   drag 20 20 120 80
   press $ARROW
@@ -45,7 +36,7 @@ for undos in 0 1 2 3; do
   press $FINISH
   e2e_wait_exit "$lensor" 10 || e2e_fail "$undos undos: the process did not end"
   e2e_clipboard_image "$E2E_DIR/clip.bmp" || e2e_fail "$undos undos: no picture on the clipboard"
-  [ "$(identify -format '%wx%h' "$E2E_DIR/clip.bmp")" = 400x300 ] || e2e_fail "$undos undos: not the window"
+  [ "$(identify -format '%wx%h' "$E2E_DIR/clip.bmp")" = "${WIDTH}x$HEIGHT" ] || e2e_fail "$undos undos: not the window"
 
   expect() {  # name present?
     if [ "$2" = yes ]; then "has_$1" || e2e_fail "$undos undos: no $1 on the picture"

@@ -3,27 +3,19 @@
 # pasted as a user of an input method would enter it), is on the saved
 # picture once the save button has put it in place.
 source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/pattern_capture.sh"
 exe=$(e2e_install_lensor)
 
-LEFT=100 TOP=100
-e2e_pattern $LEFT $TOP 400 300
-BOTTOM=$((TOP + 299))
+show_pattern
 TEXT=6 SAVE=14
 
-press() {  # button
-  local x y
-  read -r x y <<<"$(e2e_button "$1" $LEFT $BOTTOM)"
-  e2e_click "$x" "$y"
-}
 # Opaque pixels of the text colour (red shading to dark red) in a band of
 # rows of the picture; the pattern always has blue 128.
 red_in_rows() {  # png top height
-  convert "$1" -crop "400x$3+0+$2" +repage txt:- | grep -cE '#[89A-F][0-9A-F]0000'
+  convert "$1" -crop "${WIDTH}x$3+0+$2" +repage txt:- | grep -cE '#[89A-F][0-9A-F]0000'
 }
 
-e2e_lensor "$exe"
-lensor=$E2E_PID
-e2e_click $((LEFT + 200)) $((TOP + 150))
+capture_pattern "$exe"
 press $TEXT
 e2e_click $((LEFT + 20)) $((TOP + 20))
 sleep 0.3

@@ -2,19 +2,13 @@
 # The drawing tools' choices are stored as they are made, in the scrambled
 # settings file beside the program, and a new run starts with them.
 source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/pattern_capture.sh"
 exe=$(e2e_install_lensor)
 settings=$(dirname "$exe")/config/WndConfig_Shot.ini
 
-LEFT=100 TOP=100
-e2e_pattern $LEFT $TOP 400 300
-BOTTOM=$((TOP + 299))
+show_pattern
 ELLIPSE=1 LINE=3
 
-press() {  # button
-  local x y
-  read -r x y <<<"$(e2e_button "$1" $LEFT $BOTTOM)"
-  e2e_click "$x" "$y"
-}
 # The option panel of a tool at UI scale 1: under its button, 2 pixels below
 # the toolbar; three 25-pixel thickness buttons 6 apart, 22 pixels on the
 # ten 12-pixel swatches (two rows of five, 6 across and 3 down apart), 12
@@ -30,17 +24,12 @@ choose_style() { e2e_click $(($(style_left "$1" "$2") + 12)) $((PANEL_TOP + 16))
 stored() {
   wine "$SCRAMBLED_EXE" "$(winepath -w "$settings")" KelpBoxTally 2>/dev/null | tr -d '\r'
 }
-capture() {
-  e2e_lensor "$exe"
-  lensor=$E2E_PID
-  e2e_click $((LEFT + 200)) $((TOP + 150))
-}
 end_capture() {
   e2e_key Escape
   e2e_wait_exit "$lensor" 10 || e2e_fail "Esc did not end the process"
 }
 
-capture
+capture_pattern "$exe"
 [ ! -e "$settings" ] || e2e_fail "a settings file before any choice"
 press $ELLIPSE
 choose_colour $ELLIPSE 3
@@ -52,7 +41,7 @@ end_capture
 # A new run shows the stored choices marked on the panels: the accent ring
 # around the ellipse's swatch 3 (and none around swatch 0), the line's
 # style 1 button shaded.
-capture
+capture_pattern "$exe"
 press $ELLIPSE
 ring_x=$(($(swatch_left $ELLIPSE 3) - 2)) ring_y=$(($(swatch_top 3) + 5))
 e2e_wait_pixel $ring_x $ring_y 00AEFF 5 || e2e_fail "swatch 3 of the ellipse is not marked"
