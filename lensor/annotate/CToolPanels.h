@@ -38,13 +38,12 @@ public:
     void Release(int tool, Point p) override;
     void SetHover(int tool, int id) override;
     void CollectChanged(int tool, std::vector<Box>& boxes) override;
-    void Draw(int tool, const PixelView& target) const override;
+    void Draw(int tool, const PixelView& target, Point origin) const override;
 
 private:
     COptionPanel& Panel(int tool) { return m_tools.Options(static_cast<ShotToolType>(tool)).Panel(); }
     const PixelImage& Glyph(ShotToolType tool, const OptionItem& item) const;
-    void DrawButton(const PixelView& target, const OptionItem& item, bool chosen, const PixelImage& glyph) const;
-    void DrawSwatch(const PixelView& target, const OptionItem& item, bool chosen) const;
+    class Painter;
 
     CShotToolSet& m_tools;
     PanelArt m_art;

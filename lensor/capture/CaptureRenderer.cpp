@@ -102,7 +102,7 @@ void CCaptureRenderer::DrawToolbar(const PixelView& target, const CCaptureContro
                           icon.Height()};
         uikit::BlendStretched(target, iconBox.Rect(), icon);
     }
-    if (m_pPanels && controller.Tool() != kNoTool) m_pPanels->Draw(controller.Tool(), target);
+    if (m_pPanels && controller.Tool() != kNoTool) m_pPanels->Draw(controller.Tool(), target, {0, 0});
     Fill(target, layout.Border(), kAccent);
     if (tooltip < 0) return;
     const Box& tip = layout.Tooltip(tooltip);

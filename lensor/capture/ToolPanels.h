@@ -26,7 +26,9 @@ public:
     virtual void SetHover(int tool, int id) = 0;
     // Appends the boxes whose look changed since the last call.
     virtual void CollectChanged(int tool, std::vector<Box>& boxes) = 0;
-    virtual void Draw(int tool, const uikit::PixelView& target) const = 0;
+    // Draws the panel shifted by -origin: (0, 0) on the whole frame, the
+    // corner of a changed box for a patch of it.
+    virtual void Draw(int tool, const uikit::PixelView& target, Point origin) const = 0;
 };
 
 }  // namespace capture

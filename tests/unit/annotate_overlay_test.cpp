@@ -186,6 +186,15 @@ TEST_F(OverlayWithToolsTest, ThePanelIsDrawnWithTheChosenItemsMarked) {
     EXPECT_EQ(background(items[2].box), uikit::Premultiplied(panel_colours::kChosen, 255) & 0xFFFFFF);
     EXPECT_EQ(background(items[0].box), 0xFFFFFFu);
     EXPECT_EQ(colourAt(Centre(items[0].box)), kGlyphPixel & 0xFFFFFF) << "the glyph";
+
+    // A patch of the frame drawn with its corner as origin has the same pixels.
+    const Box& panel = controller.Panel();
+    PixelImage patch(panel.width - 40, panel.height);
+    panels.Draw(kToolRectangle, patch.View(), {panel.x + 40, panel.y});
+    int different = 0;
+    for (int y = 0; y < patch.Height(); ++y)
+        for (int x = 0; x < patch.Width(); ++x) different += patch.At(x, y) != frame.At(panel.x + 40 + x, panel.y + y);
+    EXPECT_EQ(different, 0);
 }
 
 TEST_F(OverlayWithToolsTest, ThePictureCarriesTheShapesButNotTheOverlay) {
