@@ -22,9 +22,11 @@ sleep 0.3
 xdotool type --delay 30 "Hello"
 e2e_key Return
 # xdotool loses CJK characters: the second line comes from the clipboard.
-printf '第二行文字' | xclip -selection clipboard -quiet -i >/dev/null 2>&1 &
+SECOND='第二行文字'
+printf '%s' "$SECOND" | xclip -selection clipboard -quiet -i >/dev/null 2>&1 &
 E2E_PIDS+=($!)
-sleep 0.3
+for _ in $(seq 50); do [ "$(e2e_clipboard_text)" = "$SECOND" ] && break; sleep 0.1; done
+[ "$(e2e_clipboard_text)" = "$SECOND" ] || e2e_fail "the second line did not reach the clipboard"
 e2e_key ctrl+v
 sleep 0.3
 
