@@ -37,8 +37,8 @@ std::u16string RgbText(std::uint32_t pixel) {
 }
 
 CCaptureRenderer::CCaptureRenderer(const PixelView& screen, const OverlayArt& art, ITextPainter& text,
-                                   const IAnnotations* annotations)
-    : m_screen(screen), m_art(art), m_text(text), m_pAnnotations(annotations) {}
+                                   const IAnnotations* annotations, const IToolPanels* panels)
+    : m_screen(screen), m_art(art), m_text(text), m_pAnnotations(annotations), m_pPanels(panels) {}
 
 void CCaptureRenderer::Render(const PixelView& target, const CCaptureController& controller) const {
     const CCaptureLayout& layout = controller.Layout();
@@ -102,6 +102,7 @@ void CCaptureRenderer::DrawToolbar(const PixelView& target, const CCaptureContro
                           icon.Height()};
         uikit::BlendStretched(target, iconBox.Rect(), icon);
     }
+    if (m_pPanels && controller.Tool() != kNoTool) m_pPanels->Draw(controller.Tool(), target, {0, 0});
     Fill(target, layout.Border(), kAccent);
     if (tooltip < 0) return;
     const Box& tip = layout.Tooltip(tooltip);

@@ -40,9 +40,9 @@ constexpr int kCrossHairAlpha = 110;
 
 class CCaptureRenderer {
 public:
-    // screen: the frozen screen, alpha 255. annotations may be null.
+    // screen: the frozen screen, alpha 255. annotations and panels may be null.
     CCaptureRenderer(const uikit::PixelView& screen, const OverlayArt& art, ITextPainter& text,
-                     const IAnnotations* annotations);
+                     const IAnnotations* annotations, const IToolPanels* panels = nullptr);
 
     void Render(const uikit::PixelView& target, const CCaptureController& controller) const;
     // The selection with its shapes, opaque.
@@ -58,6 +58,7 @@ private:
     const OverlayArt& m_art;
     ITextPainter& m_text;
     const IAnnotations* m_pAnnotations;
+    const IToolPanels* m_pPanels;
 };
 
 // "RGB(r,g,b)" of a pixel.
