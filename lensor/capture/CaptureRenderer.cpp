@@ -49,7 +49,7 @@ public:
     void Text(ITextPainter& painter, const Box& box, const std::u16string& text, uikit::ColorRef colour) const {
         if (Touches(box)) painter.DrawText(m_view, Local(box), text, colour);
     }
-    // The screen under the view; black where there is no screen.
+    // The screen under the view; transparent black where there is none.
     void CopyScreen(const PixelView& screen) const {
         const UiRect wanted = Local(Box{0, 0, screen.width, screen.height});
         if (uikit::Intersect(wanted, m_view.Bounds()) != m_view.Bounds()) uikit::FillRect(m_view, m_view.Bounds(), 0);
