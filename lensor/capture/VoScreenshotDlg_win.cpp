@@ -172,7 +172,7 @@ void CVoScreenshotDlg::Flush() {
     if (m_bClosed || m_frame.IsEmpty()) return;
     const Damage damage = m_pController->TakeDamage();
     if (damage.Empty()) return;
-    m_pRenderer->Render(m_frame.View(), *m_pController);
+    m_pRenderer->Render(m_frame.View(), *m_pController, damage);
     m_pEditBox->FrameChanged();
     if (damage.full) {
         ::InvalidateRect(m_hWnd, nullptr, FALSE);
