@@ -3,6 +3,7 @@
 // toolbar and its buttons, tooltips, badge, size label, option panel and
 // magnifier.
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -36,14 +37,17 @@ struct LayoutMetrics {
     int magnifierCells;   // screen pixels per side
     int magnifierCell;    // size of one enlarged pixel
     int magnifierCaption; // height of the caption panel
+    int magnifierCaptionWidth;  // what the widest colour text needs; 0 until measured
     int magnifierGap;     // distance below the cursor
 
     static LayoutMetrics At(double scale);
     int ToolbarWidth() const { return kButtonCount * buttonSize + (kButtonCount + 1) * buttonGap; }
     int HandleSide() const { return 2 * handleHalf + border; }
+    int MagnifierSide() const { return magnifierCells * magnifierCell + 2 * border; }
+    // The square with its caption below; the caption may be the wider part.
     Size Magnifier() const {
-        const int side = magnifierCells * magnifierCell + 2 * border;
-        return {side, side + magnifierCaption};
+        const int side = MagnifierSide();
+        return {std::max(side, magnifierCaptionWidth), side + magnifierCaption};
     }
 };
 
@@ -79,7 +83,8 @@ public:
     int ButtonAt(Point p) const;
     // Where the option panel of a tool button goes.
     PanelPlacement Panel(int buttonIndex) const;
-    // The magnifier for a cursor position: the enlarged square and its caption below it.
+    // The magnifier for a cursor position: the enlarged square at its left
+    // and its caption below it.
     Box Magnifier(Point cursor) const;
 
 private:

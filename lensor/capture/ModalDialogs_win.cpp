@@ -25,4 +25,8 @@ void QuitAll() {
     Open().clear();
 }
 
+void CancelAll() {
+    for (HWND dialog : Open()) ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
 }  // namespace ModalDialogs

@@ -14,6 +14,8 @@ struct CaptureModule {
     std::function<std::unique_ptr<uikit::CKoDialog>()> openOverlay;
     // Posts WM_QUIT to every open modal dialog of the program.
     std::function<void()> quitModalDialogs;
+    // Cancels every open modal dialog of the program.
+    std::function<void()> cancelModalDialogs;
     // Releases what outlives an overlay: tool objects, result windows, kept previews.
     std::function<void()> releaseProcessObjects;
 };

@@ -37,6 +37,7 @@ private:
 
     void OpenOverlay();
     void RequestExit();
+    bool ToastHoldsExit() const;
     void FinishExit();
 
     uikit::CWarningDlg m_toast;

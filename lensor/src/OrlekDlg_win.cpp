@@ -15,6 +15,9 @@ constexpr UINT_PTR kExitTimer = 10;
 constexpr UINT_PTR kNewCaptureTimer = 11;
 constexpr UINT_PTR kOverlayHoverTimer = 6;
 constexpr UINT_PTR kOverlayFrontTimer = 7;
+constexpr UINT kExitDelayMs = 10;
+// While the exit waits for a toast to hide, how often it looks again.
+constexpr UINT kToastPollMs = 20;
 
 // The main dialog while it exists; the shell-execute callback needs it.
 COrlekDlg* g_mainDialog = nullptr;
@@ -76,6 +79,13 @@ void COrlekDlg::OnSize(UINT type, int /*cx*/, int /*cy*/) {
 }
 
 void COrlekDlg::OpenOverlay() {
+    // A new capture asked for while the exit waits for a toast wins: the
+    // user would lose it otherwise. The toast of the last capture goes.
+    if (m_dwExitTick != 0) {
+        KillTimer(kExitTimer);
+        m_dwExitTick = 0;
+        m_toast.Hide();
+    }
     m_pOverlay.reset();  // the previous overlay goes, with whatever was drawn on it
     if (m_capture.openOverlay) m_pOverlay = m_capture.openOverlay();
     if (!m_pOverlay) return;
@@ -91,7 +101,14 @@ void COrlekDlg::RequestExit() {
     uikit::CYesOrNotDlg::CancelCurrent();
     if (m_capture.quitModalDialogs) m_capture.quitModalDialogs();
     m_dwExitTick = std::max<DWORD>(1, ::GetTickCount());  // 0 means "no exit"
-    SetTimer(kExitTimer, 10);
+    SetTimer(kExitTimer, kExitDelayMs);
+}
+
+// The copy and refusal toasts are posted together with the exit: let the
+// user read them, but no longer than a transient toast lives.
+bool COrlekDlg::ToastHoldsExit() const {
+    return m_toast.IsVisible() &&
+           ::GetTickCount() - m_dwExitTick < uikit::CWarningDlg::kTransientMilliseconds + kToastPollMs;
 }
 
 void COrlekDlg::FinishExit() {
@@ -106,7 +123,10 @@ void COrlekDlg::OnTimer(UINT_PTR id) {
     case kShellTimer:
         ::ShellExecuteA(nullptr, "open", m_strPendingShell.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
         break;
-    case kExitTimer: FinishExit(); break;
+    case kExitTimer:
+        if (ToastHoldsExit()) SetTimer(kExitTimer, kToastPollMs);
+        else FinishExit();
+        break;
     case kNewCaptureTimer: OpenOverlay(); break;
     default: break;
     }
@@ -128,7 +148,7 @@ bool COrlekDlg::OnMessage(UINT message, WPARAM wp, LPARAM /*lp*/, LRESULT& resul
         // question): end those first and replace the overlay once their loops
         // have returned, so that no window is destroyed under its own handler.
         uikit::CYesOrNotDlg::CancelCurrent();
-        if (m_capture.quitModalDialogs) m_capture.quitModalDialogs();
+        if (m_capture.cancelModalDialogs) m_capture.cancelModalDialogs();
         SetTimer(kNewCaptureTimer, 1);
         return true;
     case WM_MOUSEWHEEL: return true;

@@ -23,6 +23,12 @@ for name in menu_close menu_copy menu_save; do
   render "$name" 32 "${name}_2x"
 done
 render menu_shadow 32 menu_shadow_2x
+# Glyphs of the drawing tools' option panels, at the same two sizes.
+for name in thickness_0 thickness_1 thickness_2 mosaic_size_0 mosaic_size_1 mosaic_size_2 \
+            text_size_0 text_size_1 text_size_2 style_0 style_1; do
+  render "$name" 19 "$name"
+  render "$name" 38 "${name}_2x"
+done
 # Pictures the program scales itself.
 render notice 64 notice
 render badge 64 badge

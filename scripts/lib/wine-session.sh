@@ -3,6 +3,7 @@
 # Wine virtual desktop that keeps the wineserver and the clipboard alive.
 #   wine_session_start   exports DISPLAY, WINEPREFIX, WINEDEBUG, ...
 #   wine_session_stop    ends everything it started
+#   wine_prefix_at DIR   only the prefix, for a display of one's own
 # Knobs: KO_WINE_DPI (96 by default), KO_WINE_SIZE (1280x800).
 
 KO_DEPS_DIR=${KO_DEPS_DIR:-/opt/ko-deps}
@@ -30,9 +31,21 @@ _ko_make_template() {
   touch "$KO_WINE_TEMPLATE/.done"
 }
 
-wine_session_start() {
+_ko_wine_env() {
   export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 WINEARCH=win32
   _ko_make_template || { echo "wine: cannot make the prefix template" >&2; return 1; }
+}
+
+# For running on a display of one's own: a prefix with the session's
+# settings (fonts, the 1280x800 virtual desktop), made once in the folder.
+wine_prefix_at() {  # folder
+  _ko_wine_env || return 1
+  [ -d "$1" ] || cp -a "$KO_WINE_TEMPLATE" "$1"
+  export WINEPREFIX=$1
+}
+
+wine_session_start() {
+  _ko_wine_env || return 1
   KO_SESSION_DIR=$(mktemp -d /tmp/ko-wine.XXXXXX)
   export WINEPREFIX=$KO_SESSION_DIR/prefix
   cp -a "$KO_WINE_TEMPLATE" "$WINEPREFIX"
@@ -54,10 +67,11 @@ wine_session_start() {
   export KO_XVFB_PID KO_DESKTOP_PID KO_SESSION_DIR
 }
 
+# Safe under set -e: what has already ended is no failure.
 wine_session_stop() {
-  [ -n "${WINEPREFIX:-}" ] && { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; }
-  [ -n "${KO_DESKTOP_PID:-}" ] && kill "$KO_DESKTOP_PID" 2>/dev/null
-  [ -n "${KO_XVFB_PID:-}" ] && kill "$KO_XVFB_PID" 2>/dev/null
-  [ -n "${KO_SESSION_DIR:-}" ] && rm -rf "$KO_SESSION_DIR"
+  if [ -n "${WINEPREFIX:-}" ]; then wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; fi
+  if [ -n "${KO_DESKTOP_PID:-}" ]; then kill "$KO_DESKTOP_PID" 2>/dev/null || true; fi
+  if [ -n "${KO_XVFB_PID:-}" ]; then kill "$KO_XVFB_PID" 2>/dev/null || true; fi
+  if [ -n "${KO_SESSION_DIR:-}" ]; then rm -rf "$KO_SESSION_DIR"; fi
   unset KO_DESKTOP_PID KO_XVFB_PID KO_SESSION_DIR
 }

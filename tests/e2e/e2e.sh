@@ -2,6 +2,7 @@
 # runs inside the Wine session of scripts/test (DISPLAY and WINEPREFIX are
 # set). Every wait has a time-out; everything started is killed by pid.
 #   LENSOR_EXE   the built program (set by ctest)
+#   PATTERN_EXE  the pattern window helper (set by ctest)
 
 set -uo pipefail
 
@@ -36,6 +37,31 @@ e2e_start() {
   wine "$@" >>"$E2E_DIR/wine.log" 2>&1 &
   E2E_PID=$!
   E2E_PIDS+=("$E2E_PID")
+}
+
+# Puts a window of known pixels on screen (see PatternWindow.cpp) and waits
+# for it. While it runs, the Wine desktop and with it the clipboard stay
+# alive between the programs that a test starts.
+e2e_pattern() {  # left top width height [title]
+  e2e_start "$PATTERN_EXE" "$@"
+  e2e_wait_window "${5:-Pattern}" 20 >/dev/null || e2e_fail "the pattern window did not appear"
+}
+
+E2E_OVERLAY_TITLE='Lensor 截图'
+
+# Starts Lensor as the host client does and waits for its overlay, focused.
+# The overlay's window id is left in E2E_OVERLAY, the pid in E2E_PID.
+e2e_lensor() {  # exe
+  e2e_start "$1" userID=42
+  E2E_OVERLAY=$(e2e_wait_window "$E2E_OVERLAY_TITLE" 20) || e2e_fail "the overlay did not appear"
+  e2e_focus "$E2E_OVERLAY"
+}
+
+# The centre of toolbar button i (0 is the leftmost) as "x y", for a
+# selection whose toolbar sits left-aligned below it, at UI scale 1: 25-pixel
+# buttons 6 pixels apart in a 35-pixel bar 3 pixels below the selection.
+e2e_button() {  # index selection-left selection-bottom
+  echo "$(( $2 + 6 + $1 * 31 + 12 )) $(( $3 + 1 + 3 + 17 ))"
 }
 
 # Waits until the process ends; false on time-out.
@@ -88,5 +114,25 @@ e2e_pixel() {  # png x y
   convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
 }
 
+# Waits until the screen pixel has (or, with !, no longer has) the colour;
+# false on time-out.
+e2e_wait_pixel() {  # x y [!]RRGGBB seconds
+  local end=$((SECONDS + $4)) want=${3#!} now
+  while :; do
+    e2e_screenshot "$E2E_DIR/wait.png"
+    now=$(e2e_pixel "$E2E_DIR/wait.png" "$1" "$2")
+    if [ "${3:0:1}" = '!' ]; then [ "$now" != "$want" ] && return 0; else [ "$now" = "$want" ] && return 0; fi
+    [ $SECONDS -ge "$end" ] && return 1
+    sleep 0.1
+  done
+}
+
 e2e_clipboard_text() { xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
 e2e_clipboard_image() { xclip -selection clipboard -o -t image/bmp >"$1" 2>/dev/null && [ -s "$1" ]; }
+
+# True when the picture has exactly the pixels of the screenshot's region.
+e2e_same_pixels() {  # picture screenshot left top width height
+  [ "$(identify -format '%wx%h' "$1" 2>/dev/null)" = "$5x$6" ] || return 1
+  convert "$2" -crop "$5x$6+$3+$4" +repage "$E2E_DIR/region.png" || return 1
+  compare -metric AE "$1" "$E2E_DIR/region.png" null: 2>/dev/null
+}

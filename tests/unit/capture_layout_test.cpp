@@ -190,3 +190,12 @@ TEST(CaptureLayoutTest, MagnifierFollowsTheCursorAndStaysOnScreen) {
         EXPECT_FALSE(box.Contains(c.cursor));
     }
 }
+
+TEST(CaptureLayoutTest, MagnifierWidensForItsCaptionAndStillStaysOnScreen) {
+    LayoutMetrics metrics = LayoutMetrics::At(1.0);
+    metrics.magnifierCaptionWidth = metrics.MagnifierSide() + 40;
+    const CCaptureLayout layout(metrics, kScreen, TooltipSizes());
+    const Box box = layout.Magnifier({1250, 100});
+    EXPECT_EQ(box.width, metrics.MagnifierSide() + 40);
+    EXPECT_EQ(box.Right(), 1250);
+}
