@@ -79,14 +79,7 @@ void LoadGlyphs(std::array<uikit::PixelImage, N>& glyphs, int first, int size) {
 
 // The badge: white, at 60 % of the artwork's opacity.
 uikit::PixelImage WhiteBadge(int size) {
-    uikit::PixelImage badge = uikit::Gdip::LoadPng(kBadgeResource, size, size);
-    for (int y = 0; y < badge.Height(); ++y) {
-        for (int x = 0; x < badge.Width(); ++x) {
-            const int alpha = uikit::AlphaOf(badge.At(x, y)) * kBadgeAlpha / 255;
-            badge.At(x, y) = uikit::Premultiplied(uikit::Rgb(255, 255, 255), alpha);
-        }
-    }
-    return badge;
+    return uikit::Tinted(uikit::Gdip::LoadPng(kBadgeResource, size, size), uikit::Rgb(255, 255, 255), kBadgeAlpha);
 }
 
 }  // namespace

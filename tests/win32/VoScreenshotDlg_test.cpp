@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CaptureLayout.h"
+#include "DesktopTestSupport.h"
 #include "KoCommon/KoUI.h"
 #include "ScreenGrab.h"
 #include "VoScreenshotDlg.h"
@@ -43,22 +44,7 @@ LRESULT CALLBACK PaintedProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
 }
 
 // Records what the overlay asks of the application.
-struct Application {
-    static LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
-        if (message == KoUI::WM_MAIN_MENU) exits.push_back(static_cast<int>(wp));
-        return ::DefWindowProcW(hwnd, message, wp, lp);
-    }
-    static void OnWarning(const char16_t* text, KoUI::KoTrayParams mode, void*) {
-        toasts.push_back(text);
-        modes.push_back(mode);
-    }
-    static std::vector<int> exits;
-    static std::vector<std::u16string> toasts;
-    static std::vector<int> modes;
-};
-std::vector<int> Application::exits;
-std::vector<std::u16string> Application::toasts;
-std::vector<int> Application::modes;
+using Application = desktop::RecordedApplication;
 
 HWND MakeWindow(const wchar_t* cls, WNDPROC proc, const RECT& r, DWORD style) {
     WNDCLASSW wc{};
@@ -92,12 +78,6 @@ class OverlaySession {
 public:
     explicit OverlaySession(bool striped = false) {
         gStriped = striped;
-        Application::exits.clear();
-        Application::toasts.clear();
-        Application::modes.clear();
-        m_main = MakeWindow(L"FakeMain", Application::MainProc, {0, 0, 10, 10}, WS_POPUP);
-        KoUI::Init(m_main);
-        KoUI::InitCallback_Warning(Application::OnWarning, nullptr);
         m_painted = MakeWindow(L"Painted", PaintedProc, kTarget, WS_POPUP | WS_VISIBLE);
         Pump(300);
         m_overlay = std::make_unique<CVoScreenshotDlg>();
@@ -113,9 +93,6 @@ public:
     ~OverlaySession() {
         m_overlay.reset();
         ::DestroyWindow(m_painted);
-        ::DestroyWindow(m_main);
-        KoUI::Init(nullptr);
-        KoUI::InitCallback_Warning(nullptr, nullptr);
     }
 
     HWND Overlay() const { return m_overlay->GetSafeHwnd(); }
@@ -148,35 +125,12 @@ public:
     }
 
 private:
-    HWND m_main = nullptr;
+    Application m_application;
     HWND m_painted = nullptr;
     std::unique_ptr<CVoScreenshotDlg> m_overlay;
     Point m_origin;
     Size m_size;
 };
-
-// The clipboard's bitmap as 32-bit pixels (0x00RRGGBB), and its size.
-std::vector<std::uint32_t> ClipboardPixels(Size& size) {
-    std::vector<std::uint32_t> pixels;
-    if (!::OpenClipboard(nullptr)) return pixels;
-    HBITMAP bitmap = static_cast<HBITMAP>(::GetClipboardData(CF_BITMAP));
-    BITMAP info{};
-    if (bitmap && ::GetObjectW(bitmap, sizeof(info), &info)) {
-        size = {info.bmWidth, info.bmHeight};
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = info.bmWidth;
-        bi.bmiHeader.biHeight = -info.bmHeight;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        pixels.resize(static_cast<size_t>(info.bmWidth) * info.bmHeight);
-        HDC dc = ::GetDC(nullptr);
-        ::GetDIBits(dc, bitmap, 0, info.bmHeight, pixels.data(), &bi, DIB_RGB_COLORS);
-        ::ReleaseDC(nullptr, dc);
-    }
-    ::CloseClipboard();
-    return pixels;
-}
 
 }  // namespace
 
@@ -193,10 +147,10 @@ TEST(OverlayTest, SelectionEndsOnTheClipboard) {
         const Region target = t.TargetRegion();
         t.Drag({target.left + c.dx1, target.top + c.dy1}, {target.left + c.dx2, target.top + c.dy2});
         t.Press(target, 0);  // 完成
-        Size size;
-        const std::vector<std::uint32_t> pixels = ClipboardPixels(size);
-        EXPECT_EQ(size.width, target.Width()) << c.name;
-        EXPECT_EQ(size.height, target.Height()) << c.name;
+        SIZE size;
+        const std::vector<std::uint32_t> pixels = desktop::ClipboardPixels(size);
+        EXPECT_EQ(size.cx, target.Width()) << c.name;
+        EXPECT_EQ(size.cy, target.Height()) << c.name;
         const std::uint32_t expected = GetRValue(kPaint) << 16 | GetGValue(kPaint) << 8 | GetBValue(kPaint);
         size_t wrong = 0;
         for (std::uint32_t p : pixels) wrong += (p & 0xFFFFFF) != expected;
@@ -266,9 +220,9 @@ namespace {
 // The copied picture of the painted window, in columns of the paint and black.
 class Picture {
 public:
-    Picture() : m_pixels(ClipboardPixels(m_size)) {}
-    bool Valid() const { return m_size.width == kTarget.right - kTarget.left && !m_pixels.empty(); }
-    std::uint32_t At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_size.width + x] & 0xFFFFFF; }
+    Picture() : m_pixels(desktop::ClipboardPixels(m_size)) {}
+    bool Valid() const { return m_size.cx == kTarget.right - kTarget.left && !m_pixels.empty(); }
+    std::uint32_t At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_size.cx + x] & 0xFFFFFF; }
     // What the window shows there without shapes.
     static std::uint32_t Screen(int x) {
         return x % 2 ? 0u : GetRValue(kPaint) << 16 | GetGValue(kPaint) << 8 | GetBValue(kPaint);
@@ -285,13 +239,13 @@ public:
     }
     bool RedInRows(int top, int bottom) const {
         for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < m_size.width; ++x)
+            for (int x = 0; x < m_size.cx; ++x)
                 if (Red(x, y)) return true;
         return false;
     }
 
 private:
-    Size m_size;
+    SIZE m_size{};
     std::vector<std::uint32_t> m_pixels;
 };
 
