@@ -104,7 +104,8 @@ protected:
 TEST_F(PreviewTest, ShowsThePictureWhereTheSelectionWasFramedByItsHalo) {
     EXPECT_TRUE(HasRect(Window(), {300, 200, 400, 250}));
     EXPECT_TRUE(HasRect(Halo(), {293, 193, 407, 257}));  // 114 x 64, 7 up and left
-    EXPECT_NE(Window(), ::GetForegroundWindow());
+    EXPECT_NE(Window(), ::GetForegroundWindow());  // neither takes the activation
+    EXPECT_NE(Halo(), ::GetForegroundWindow());
 
     const LONG_PTR exStyle = ::GetWindowLongPtrW(Window(), GWL_EXSTYLE);
     EXPECT_TRUE(exStyle & WS_EX_TOPMOST);

@@ -2,9 +2,10 @@
 // The drop shadow of a borderless window: a separate layered window, owned
 // by it, that paints a soft halo of s pixels around it. Mouse input passes
 // through. It polls its owner every 20 ms and follows it: moves with it,
-// hides and shows with it, minimises and comes back with it. Where the halo
-// needs a copy of the screen behind it (see CLayeredBackdrop), it steps
-// aside while its owner moves and comes back once the owner has stood still.
+// hides and shows with it, also when the owner is minimised and restored.
+// Where the halo needs a copy of the screen behind it (see
+// CLayeredBackdrop), it steps aside while its owner moves and comes back
+// once the owner has stood still.
 
 #include "uikit/DibImage.h"
 #include "uikit/KoDialog.h"

@@ -69,7 +69,7 @@ bool CKoShadowDlg::OwnerHasSettled() {
     return m_nStillTicks >= kSettleTicks;
 }
 
-// Also brings a minimised shadow back (without taking the activation).
+// Shows the halo without taking the activation from anything.
 void CKoShadowDlg::ShowBeside() {
     const UiPoint at = Position();
     const UiSize size = m_placement.WindowSize();
@@ -82,15 +82,17 @@ void CKoShadowDlg::OnTimer(UINT_PTR id) {
     if (id == kFollowTimer) Track();
 }
 
+// A minimised owner's halo is hidden rather than minimised: a minimised
+// halo would stand as a stray tile where the system parks minimised windows.
 void CKoShadowDlg::Track() {
     if (!::IsWindow(m_owner)) return;
-    if (::IsIconic(m_owner)) {
-        if (!::IsIconic(m_hWnd)) ::ShowWindow(m_hWnd, SW_SHOWMINNOACTIVE);
-    } else if (::IsWindowVisible(m_owner)) {
-        if (IsVisible() && !::IsIconic(m_hWnd)) Follow();
-        else if (OwnerHasSettled()) ShowBeside();
+    const bool ownerShown = ::IsWindowVisible(m_owner) && !::IsIconic(m_owner);
+    if (!ownerShown) {
+        if (IsVisible()) ::ShowWindow(m_hWnd, SW_HIDE);
     } else if (IsVisible()) {
-        ::ShowWindow(m_hWnd, SW_HIDE);
+        Follow();
+    } else if (OwnerHasSettled()) {
+        ShowBeside();
     }
 }
 
