@@ -46,10 +46,12 @@ inline bool MovePointer(int x, int y) {
 }
 
 // A real click of the button (MOUSEEVENTF_LEFTDOWN or _RIGHTDOWN) at a
-// screen point. Each event carries its position: a pointer warp alone may
-// still be undone by a late motion event of the X server.
+// screen point, moving the pointer there first. Each event carries its
+// position: a pointer warp alone may still be undone by a late motion event
+// of the X server.
 inline bool Click(int x, int y, DWORD downFlag = MOUSEEVENTF_LEFTDOWN) {
-    if (!MovePointer(x, y)) return false;
+    ::SetCursorPos(x, y);
+    Pump(50);
     const LONG ax = static_cast<LONG>((x * 65535.0) / (::GetSystemMetrics(SM_CXSCREEN) - 1) + 0.5);
     const LONG ay = static_cast<LONG>((y * 65535.0) / (::GetSystemMetrics(SM_CYSCREEN) - 1) + 0.5);
     INPUT input[2]{};
