@@ -53,6 +53,17 @@ e2e_wait_window '请选择要保存的.png文件' 10 >/dev/null || e2e_fail "no 
 second_start "the save dialog"
 e2e_no_window_for '请选择要保存的.png文件' 1 || e2e_fail "the save dialog outlived its overlay"
 
+# The same while the process waits for the copy toast to hide before it
+# ends: the new capture wins and the process goes on.
+e2e_drag 150 100 450 300
+read -r x y <<<"$(e2e_button 16 150 300)"
+e2e_click "$x" "$y"
+e2e_wait_window '提示' 5 >/dev/null || e2e_fail "no toast after 完成"
+second_start "the exit under way"
+sleep 2
+kill -0 "$first" 2>/dev/null || e2e_fail "the exit under way ended the new capture"
+e2e_wait_window "$E2E_OVERLAY_TITLE" 1 >/dev/null || e2e_fail "the new overlay is gone"
+
 # Esc ends the capture and the process.
 e2e_key Escape
 e2e_wait_exit "$first" 10 || e2e_fail "Esc did not end the process"
