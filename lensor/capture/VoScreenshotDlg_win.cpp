@@ -23,6 +23,7 @@ constexpr int kFont = 1;  // the shared font for labels, tooltips and the magnif
 constexpr int kBadgeResource = 848;
 constexpr int kBadgeAlpha = 153;
 constexpr KoUI::KoTrayParams kStickyToast = static_cast<KoUI::KoTrayParams>(3);
+constexpr UINT kLoadArtMessage = WM_APP + 1;
 
 CaptureHandOvers& HandOvers() {
     static CaptureHandOvers handOvers;
@@ -87,12 +88,10 @@ BOOL CVoScreenshotDlg::OnInitDialog() {
     metrics.magnifierCaptionWidth =
         uikit::Gdip::MeasureLineWidth(RgbText(0xFFFFFF), uikit::CFontSet::Font(kFont)) + 2 * metrics.tooltipPadX;
 
-    LoadArt();
     std::array<Size, kButtonCount> tooltips;
     for (int i = 0; i < kButtonCount; ++i)
         tooltips[i] = {uikit::Gdip::MeasureLineWidth(kToolbarButtons[i].tooltip, uikit::CFontSet::Font(kFont)),
                        uikit::CFontSet::Height(kFont)};
-    m_art.badge = WhiteBadge(metrics.badge);
 
     GrabScreen(m_screen, m_frozen);
     m_frame.Create(size.width, size.height);
@@ -104,13 +103,18 @@ BOOL CVoScreenshotDlg::OnInitDialog() {
     m_pController = std::make_unique<CCaptureController>(*m_pCandidates, metrics, size, tooltips, initial, nullptr);
     m_pRenderer = std::make_unique<CCaptureRenderer>(m_frozen.View(), m_art, *m_pText, nullptr);
 
+    // The first frame needs no artwork: it is decoded once that frame is on
+    // screen, before any input is handled (posted messages come first).
+    ::PostMessageW(m_hWnd, kLoadArtMessage, 0, 0);
     ::SetWindowTextW(m_hWnd, uikit::W(u"Lensor 截图"));
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, m_screen.left, m_screen.top, size.width, size.height, SWP_NOACTIVATE);
     return TRUE;
 }
 
 void CVoScreenshotDlg::LoadArt() {
-    const int iconSize = LayoutMetrics::At(uikit::UiScale::Current()).iconSize;
+    const LayoutMetrics metrics = LayoutMetrics::At(uikit::UiScale::Current());
+    const int iconSize = metrics.iconSize;
+    m_art.badge = WhiteBadge(metrics.badge);
     for (int i = 0; i < kButtonCount; ++i) {
         const ToolbarButton& b = kToolbarButtons[i];
         m_art.icons[i] = iconSize == 19 ? uikit::Gdip::LoadPng(b.icon)
@@ -154,6 +158,11 @@ void CVoScreenshotDlg::Paint() {
 
 bool CVoScreenshotDlg::OnMessage(UINT message, WPARAM, LPARAM lp, LRESULT& result) {
     switch (message) {
+        case kLoadArtMessage:
+            LoadArt();
+            Render();
+            result = 0;
+            return true;
         case WM_PAINT:
             Paint();
             result = 0;

@@ -43,6 +43,8 @@ second_start() {  # what the first overlay showed
 # A selection with its toolbar (white at 401,306), then a second start.
 e2e_drag 150 100 450 300
 e2e_wait_pixel 401 306 FFFFFF 5 || e2e_fail "no toolbar under the selection"
+read -r x y <<<"$(e2e_button 15 150 300)"  # the centre of the "退出截图" cross
+e2e_wait_pixel "$x" "$y" '!FFFFFF' 5 || e2e_fail "the toolbar shows no icons"
 second_start "a selection"
 
 # The same while the save dialog is open: the dialog goes with the old overlay.
