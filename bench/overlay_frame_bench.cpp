@@ -99,7 +99,8 @@ void BM_RenderFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
 // The mouse goes from one toolbar button to the next; the timer collects
-// what changed and the frame is rendered again.
+// what changed and only that part of the frame is rendered again, as the
+// window does.
 void BM_HoverRefresh(benchmark::State& state) {
     Overlay overlay;
     const Box first = overlay.controller.Layout().Button(0), second = overlay.controller.Layout().Button(1);
@@ -110,11 +111,11 @@ void BM_HoverRefresh(benchmark::State& state) {
         overlay.controller.MouseMove({b.x + 2, b.y + 2});
         overlay.controller.RefreshHover();
         const Damage damage = overlay.controller.TakeDamage();
-        if (!damage.Empty()) overlay.renderer.Render(overlay.frame.View(), overlay.controller);
+        overlay.renderer.Render(overlay.frame.View(), overlay.controller, damage);
         benchmark::DoNotOptimize(overlay.frame.View().pixels);
     }
 }
-BENCHMARK(BM_HoverRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoverRefresh)->Unit(benchmark::kMicrosecond);
 
 // Only the shapes' part of a refresh, limited to a changed box: the screen
 // under it and the shapes drawn with the box's corner as origin.

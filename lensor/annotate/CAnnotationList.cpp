@@ -88,7 +88,7 @@ CShotTool_AddText* CAnnotationList::OpenText() { return dynamic_cast<CShotTool_A
 void CAnnotationList::CommitText() {
     CShotTool_AddText* text = OpenText();
     if (!text) return;
-    if (text->IsOpen() && m_pEditHost) m_pEditHost->CloseEditBox();
+    if (text->IsOpen() && m_pEditHost) text->SetText(m_pEditHost->CloseEditBox());
     text->Commit(m_pGlyphs);
     Commit(std::move(m_pDrawing));
 }

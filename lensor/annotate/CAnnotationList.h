@@ -5,6 +5,7 @@
 // choices, commits them, undoes the newest and draws them all.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Annotations.h"
@@ -19,7 +20,8 @@ class ITextEditHost {
 public:
     virtual ~ITextEditHost() = default;
     virtual void OpenEditBox(const CShotTool_AddText& text, const Box& box) = 0;
-    virtual void CloseEditBox() = 0;
+    // Removes the edit box; the text it held.
+    virtual std::u16string CloseEditBox() = 0;
 };
 
 class CAnnotationList : public capture::IAnnotations {
@@ -39,11 +41,8 @@ public:
 
     // The open text shape, or null.
     CShotTool_AddText* OpenText();
-    // Closes the open text: kept when it holds text, dropped otherwise.
-    void CommitText();
-    // True once after a shape was committed or dropped: the whole overlay
-    // must be drawn again.
-    bool TakeFullRedraw();
+    void CommitText() override;
+    bool TakeFullRedraw() override;
 
     std::size_t Count() const { return m_shapes.size(); }
     const CShotTool_Basic& At(std::size_t index) const { return *m_shapes[index]; }

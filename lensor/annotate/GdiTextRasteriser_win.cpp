@@ -1,7 +1,5 @@
 #include "GdiTextRasteriser.h"
 
-#include <windows.h>
-
 #include <algorithm>
 
 #include "uikit/DibImage.h"
@@ -9,14 +7,18 @@
 
 namespace annotate {
 
+HFONT CreateTextToolFont(const std::u16string& face, int height) {
+    // Grey anti-aliasing: coloured sub-pixel fringes would not read back as coverage.
+    return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, FF_SWISS, uikit::W(face));
+}
+
 CAlphaMask CGdiTextRasteriser::Rasterise(const std::u16string& text, const std::u16string& face, int fontHeight,
                                          int width, int height) const {
     CAlphaMask mask(width, height);
     if (mask.IsEmpty() || text.empty()) return mask;
     uikit::CDibImage dib;
-    // Grey anti-aliasing: coloured sub-pixel fringes would not read back as coverage.
-    HFONT font = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, FF_SWISS, uikit::W(face));
+    HFONT font = CreateTextToolFont(face, fontHeight);
     if (font && dib.Create(width, height)) {
         HGDIOBJ oldFont = SelectObject(dib.Dc(), font);
         SetTextColor(dib.Dc(), RGB(255, 255, 255));

@@ -18,6 +18,11 @@ public:
     virtual bool Move(Point p) = 0;
     virtual void Finish(Point p) = 0;
     virtual void Undo() = 0;
+    // Closes the text being typed, if any: kept when it holds text.
+    virtual void CommitText() = 0;
+    // True once after shapes were committed, dropped or undone: the whole
+    // overlay must be drawn again.
+    virtual bool TakeFullRedraw() = 0;
     // Draws every committed shape (and the one in progress) shifted by
     // -origin: origin (0, 0) on the overlay, the selection's top-left corner
     // for the picture that leaves the overlay.

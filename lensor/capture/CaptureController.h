@@ -11,6 +11,7 @@
 #include "CandidateList.h"
 #include "CaptureLayout.h"
 #include "RegionSelection.h"
+#include "ToolPanels.h"
 
 namespace capture {
 
@@ -30,15 +31,17 @@ struct Damage {
 
 class CCaptureController {
 public:
-    // annotations may be null: then no shape is ever started.
+    // annotations may be null: then no shape is ever started; panels may
+    // be null: then the tools show no option panel.
     CCaptureController(const CCandidateList& candidates, const LayoutMetrics& metrics, Size screen,
                        const std::array<Size, kButtonCount>& tooltipText, const Region& initial,
-                       IAnnotations* annotations);
+                       IAnnotations* annotations, IToolPanels* panels = nullptr);
 
     void MouseMove(Point p);
     void MouseLeave();
     void LeftDown(Point p);
     EndRequest LeftUp(Point p);
+    // Inside the selection asks for a save; elsewhere it is a left press.
     EndRequest DoubleClick(Point p);
 
     // Timer: brings the buttons' hovered looks up to date with the hover id.
@@ -55,6 +58,8 @@ public:
     int HoverId() const { return m_nHoverId; }
     bool ButtonHovered(int index) const { return m_hovered[index]; }
     int Tool() const { return m_nTool; }
+    // The current tool's option panel; empty when none is shown.
+    const Box& Panel() const { return m_panel; }
     // Adjusting is possible while nothing is drawn and no tool is chosen.
     bool Adjustable() const;
 
@@ -63,16 +68,21 @@ private:
     void MoveMagnifier(Point p);
     bool OnToolbar(Point p) const { return m_layout.Toolbar().Contains(p); }
     EndRequest Press(int button);
+    void PressWithTool(Point p);
+    void SelectTool(int button);
 
     const CCandidateList& m_candidates;
     CRegionSelection m_selection;
     CCaptureLayout m_layout;
     IAnnotations* m_pAnnotations;
+    IToolPanels* m_pPanels;
     Point m_cursor{-1, -1};
     int m_nHoverId = kNoHover;
     std::array<bool, kButtonCount> m_hovered{};
     int m_nPressed = -1;  // button under the last left press
     int m_nTool = kNoTool;
+    Box m_panel;
+    bool m_bPanelPressed = false;  // the last left press went to the option panel
     Damage m_damage;
 };
 

@@ -40,24 +40,33 @@ constexpr int kCrossHairAlpha = 110;
 
 class CCaptureRenderer {
 public:
-    // screen: the frozen screen, alpha 255. annotations may be null.
+    // screen: the frozen screen, alpha 255. annotations and panels may be null.
     CCaptureRenderer(const uikit::PixelView& screen, const OverlayArt& art, ITextPainter& text,
-                     const IAnnotations* annotations);
+                     const IAnnotations* annotations, const IToolPanels* panels = nullptr);
 
-    void Render(const uikit::PixelView& target, const CCaptureController& controller) const;
+    // The whole frame.
+    void Render(const uikit::PixelView& frame, const CCaptureController& controller) const;
+    // Only what changed: the whole frame when the damage says so, else its
+    // boxes, each drawn exactly as a whole frame would show it there.
+    void Render(const uikit::PixelView& frame, const CCaptureController& controller, const Damage& damage) const;
     // The selection with its shapes, opaque.
     uikit::PixelImage RenderSelection(const Region& selection) const;
 
 private:
-    void DrawDim(const uikit::PixelView& target, const Region& s) const;
-    void DrawSizeLabel(const uikit::PixelView& target, const CCaptureLayout& layout) const;
-    void DrawToolbar(const uikit::PixelView& target, const CCaptureController& controller) const;
-    void DrawMagnifier(const uikit::PixelView& target, const CCaptureLayout& layout, Point cursor) const;
+    class Canvas;
+
+    void Draw(const Canvas& canvas, const CCaptureController& controller) const;
+    void DrawBase(const Canvas& canvas) const;
+    void DrawDim(const Canvas& canvas, const Region& s) const;
+    void DrawSizeLabel(const Canvas& canvas, const CCaptureLayout& layout) const;
+    void DrawToolbar(const Canvas& canvas, const CCaptureController& controller) const;
+    void DrawMagnifier(const Canvas& canvas, const CCaptureLayout& layout, Point cursor) const;
 
     uikit::PixelView m_screen;
     const OverlayArt& m_art;
     ITextPainter& m_text;
     const IAnnotations* m_pAnnotations;
+    const IToolPanels* m_pPanels;
 };
 
 // "RGB(r,g,b)" of a pixel.

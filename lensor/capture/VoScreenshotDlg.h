@@ -14,6 +14,12 @@
 #include "uikit/DibImage.h"
 #include "uikit/KoDialog.h"
 
+namespace annotate {
+class CAnnotationList;
+class CTextEditBox;
+class CToolPanels;
+}  // namespace annotate
+
 namespace capture {
 
 // Where a picture goes when the overlay hands it over to another window.
@@ -29,6 +35,7 @@ class CVoScreenshotDlg : public uikit::CKoDialog {
 public:
     static constexpr UINT_PTR kHoverTimer = 6;     // 20 ms, armed by the application
     static constexpr UINT_PTR kActivateTimer = 7;  // 500 ms, armed by the application
+    static constexpr UINT_PTR kTextTimer = 8;      // once, 1 ms after a key for the text tool
     static constexpr int kTemplate = 131;
 
     CVoScreenshotDlg();
@@ -52,12 +59,14 @@ protected:
     void OnLButtonDblClk(UINT flags, POINT pt) override;
     void OnRButtonDown(UINT flags, POINT pt) override;
     bool PreTranslateMessage(MSG& msg) override;
+    HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) override;
     bool OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
     class TextPainter;
 
-    void LoadArt();
+    void LoadArt();  // the toolbar's icons and the badge
+    void MakeTools(int iconSize);
     void Flush();  // renders and repaints whatever changed
     void Paint();
     void Run(const capture::EndRequest& request);
@@ -74,6 +83,9 @@ private:
     uikit::CDibImage m_frame;
     capture::OverlayArt m_art;
     std::unique_ptr<TextPainter> m_pText;
+    std::unique_ptr<annotate::CTextEditBox> m_pEditBox;
+    std::unique_ptr<annotate::CAnnotationList> m_pAnnotations;
+    std::unique_ptr<annotate::CToolPanels> m_pPanels;
     std::unique_ptr<capture::CCandidateList> m_pCandidates;
     std::unique_ptr<capture::CCaptureController> m_pController;
     std::unique_ptr<capture::CCaptureRenderer> m_pRenderer;

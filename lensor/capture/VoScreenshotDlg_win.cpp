@@ -3,13 +3,17 @@
 #include <array>
 #include <utility>
 
+#include "CAnnotationList.h"
+#include "CToolPanels.h"
 #include "CaptureEndings.h"
+#include "GdiTextRasteriser.h"
 #include "ImageExport.h"
 #include "KoCommon/EnvironmentMonitor.h"
 #include "KoCommon/KoUI.h"
 #include "KoCommon/VoTime.h"
 #include "SaveDialog.h"
 #include "ScreenGrab.h"
+#include "TextEditBox.h"
 #include "uikit/FontSet.h"
 #include "uikit/Gdip.h"
 #include "uikit/UiScale.h"
@@ -20,6 +24,10 @@ using namespace capture;
 namespace {
 
 constexpr int kFont = 1;  // the shared font for labels, tooltips and the magnifier
+constexpr int kTextToolFont = 3;  // the shared font whose height the text sizes multiply
+constexpr int kIconSize = 19;     // the artwork's own size; larger scales resize the 38-pixel version
+constexpr int kThicknessGlyphs = 410, kMosaicGlyphs = 413, kTextSizeGlyphs = 416, kStyleGlyphs = 419;
+constexpr int kScaledGlyphOffset = 400;
 constexpr int kBadgeResource = 848;
 constexpr int kBadgeAlpha = 153;
 constexpr KoUI::KoTrayParams kStickyToast = static_cast<KoUI::KoTrayParams>(3);
@@ -50,6 +58,25 @@ LPCWSTR CursorResource(CursorShape shape) {
 }
 
 Point ToPoint(POINT pt) { return {pt.x, pt.y}; }
+
+// The drawing tools and their choices, made with the first overlay and kept
+// for the process, so that the settings file is read once.
+annotate::CShotToolSet& Tools() {
+    static annotate::CShotToolSet tools(uikit::UiScale::Current(), uikit::CFontSet::Height(kTextToolFont));
+    return tools;
+}
+
+uikit::PixelImage LoadIcon(int normal, int scaled, int size) {
+    return size == kIconSize ? uikit::Gdip::LoadPng(normal) : uikit::Gdip::LoadPng(scaled, size, size);
+}
+
+template <std::size_t N>
+void LoadGlyphs(std::array<uikit::PixelImage, N>& glyphs, int first, int size) {
+    for (std::size_t i = 0; i < N; ++i) {
+        const int id = first + static_cast<int>(i);
+        glyphs[i] = LoadIcon(id, id + kScaledGlyphOffset, size);
+    }
+}
 
 // The badge: white, at 60 % of the artwork's opacity.
 uikit::PixelImage WhiteBadge(int size) {
@@ -100,8 +127,11 @@ BOOL CVoScreenshotDlg::OnInitDialog() {
     // Until the mouse moves: the middle half of the primary monitor.
     const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
     const Region initial = Region{cx / 4, cy / 4, cx * 3 / 4, cy * 3 / 4}.Offset(-m_screen.left, -m_screen.top);
-    m_pController = std::make_unique<CCaptureController>(*m_pCandidates, metrics, size, tooltips, initial, nullptr);
-    m_pRenderer = std::make_unique<CCaptureRenderer>(m_frozen.View(), m_art, *m_pText, nullptr);
+    MakeTools(metrics.iconSize);
+    m_pController = std::make_unique<CCaptureController>(*m_pCandidates, metrics, size, tooltips, initial,
+                                                         m_pAnnotations.get(), m_pPanels.get());
+    m_pRenderer = std::make_unique<CCaptureRenderer>(m_frozen.View(), m_art, *m_pText, m_pAnnotations.get(),
+                                                     m_pPanels.get());
 
     // The first frame needs no artwork: it is decoded once that frame is on
     // screen, before any input is handled (posted messages come first).
@@ -113,19 +143,31 @@ BOOL CVoScreenshotDlg::OnInitDialog() {
 
 void CVoScreenshotDlg::LoadArt() {
     const LayoutMetrics metrics = LayoutMetrics::At(uikit::UiScale::Current());
-    const int iconSize = metrics.iconSize;
     m_art.badge = WhiteBadge(metrics.badge);
-    for (int i = 0; i < kButtonCount; ++i) {
-        const ToolbarButton& b = kToolbarButtons[i];
-        m_art.icons[i] = iconSize == 19 ? uikit::Gdip::LoadPng(b.icon)
-                                        : uikit::Gdip::LoadPng(b.scaledIcon, iconSize, iconSize);
-    }
+    for (int i = 0; i < kButtonCount; ++i)
+        m_art.icons[i] = LoadIcon(kToolbarButtons[i].icon, kToolbarButtons[i].scaledIcon, metrics.iconSize);
+}
+
+void CVoScreenshotDlg::MakeTools(int iconSize) {
+    static const annotate::CGdiTextRasteriser glyphs;
+    annotate::CShotToolSet& tools = Tools();
+    tools.LoadOnce(annotate::kShotSettingsFile);
+    m_pEditBox = std::make_unique<annotate::CTextEditBox>(m_hWnd, m_frame);
+    m_pAnnotations = std::make_unique<annotate::CAnnotationList>(tools, m_frozen.View());
+    m_pAnnotations->SetTextHandlers(m_pEditBox.get(), &glyphs);
+    annotate::PanelArt art;
+    LoadGlyphs(art.thickness, kThicknessGlyphs, iconSize);
+    LoadGlyphs(art.mosaic, kMosaicGlyphs, iconSize);
+    LoadGlyphs(art.textSize, kTextSizeGlyphs, iconSize);
+    LoadGlyphs(art.style, kStyleGlyphs, iconSize);
+    m_pPanels = std::make_unique<annotate::CToolPanels>(tools, std::move(art));
 }
 
 void CVoScreenshotDlg::Render() {
     if (m_bClosed || m_frame.IsEmpty()) return;
     m_pController->TakeDamage();
     m_pRenderer->Render(m_frame.View(), *m_pController);
+    m_pEditBox->FrameChanged();
     ::InvalidateRect(m_hWnd, nullptr, FALSE);
     ::UpdateWindow(m_hWnd);
 }
@@ -134,7 +176,8 @@ void CVoScreenshotDlg::Flush() {
     if (m_bClosed || m_frame.IsEmpty()) return;
     const Damage damage = m_pController->TakeDamage();
     if (damage.Empty()) return;
-    m_pRenderer->Render(m_frame.View(), *m_pController);
+    m_pRenderer->Render(m_frame.View(), *m_pController, damage);
+    m_pEditBox->FrameChanged();
     if (damage.full) {
         ::InvalidateRect(m_hWnd, nullptr, FALSE);
     } else {
@@ -154,6 +197,10 @@ void CVoScreenshotDlg::Paint() {
         ::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, m_frame.Dc(), r.left, r.top, SRCCOPY);
     }
     ::EndPaint(m_hWnd, &ps);
+}
+
+HBRUSH CVoScreenshotDlg::OnCtlColor(HDC dc, HWND control, UINT) {
+    return m_pEditBox && control == m_pEditBox->Handle() ? m_pEditBox->Colour(dc) : nullptr;
 }
 
 bool CVoScreenshotDlg::OnMessage(UINT message, WPARAM, LPARAM lp, LRESULT& result) {
@@ -188,6 +235,9 @@ void CVoScreenshotDlg::OnTimer(UINT_PTR id) {
     if (id == kHoverTimer) {
         m_pController->RefreshHover();
         Flush();
+    } else if (id == kTextTimer) {
+        KillTimer(kTextTimer);
+        m_pEditBox->Refresh();
     } else if (id == kActivateTimer && !m_bBusy) {
         ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
         ::SetForegroundWindow(m_hWnd);
@@ -225,7 +275,11 @@ void CVoScreenshotDlg::OnLButtonUp(UINT, POINT pt) {
 }
 
 void CVoScreenshotDlg::OnLButtonDblClk(UINT, POINT pt) {
-    if (!m_bClosed) Run(m_pController->DoubleClick(ToPoint(pt)));
+    if (m_bClosed) return;
+    const EndRequest request = m_pController->DoubleClick(ToPoint(pt));
+    if (request.ending == Ending::None) ::SetCapture(m_hWnd);  // a press: its release follows
+    Flush();
+    Run(request);
 }
 
 void CVoScreenshotDlg::OnRButtonDown(UINT, POINT) {
@@ -233,10 +287,21 @@ void CVoScreenshotDlg::OnRButtonDown(UINT, POINT) {
 }
 
 bool CVoScreenshotDlg::PreTranslateMessage(MSG& msg) {
-    if (msg.message != WM_KEYDOWN || m_bClosed) return false;
-    constexpr int kTextTool = 6;
-    const bool textTool = m_pController && m_pController->Tool() == kTextTool;
-    if (msg.wParam == VK_ESCAPE || msg.wParam == VK_TAB || (msg.wParam == VK_RETURN && !textTool)) Close(true);
+    if (m_bClosed) return false;
+    if (msg.message == WM_RBUTTONDOWN && msg.hwnd != m_hWnd) {
+        Close(true);  // over the text tool's edit box too, instead of its context menu
+        return true;
+    }
+    if (msg.message != WM_KEYDOWN) return false;
+    const bool textTool = m_pController && m_pController->Tool() == annotate::kToolText;
+    const WPARAM key = msg.wParam;
+    if (key == VK_ESCAPE || key == VK_TAB || (key == VK_RETURN && !textTool)) {
+        Close(true);
+    } else if (textTool && (key < VK_LEFT || key > VK_DOWN)) {
+        // The edit box is drawn again once the key has changed it.
+        KillTimer(kTextTimer);
+        SetTimer(kTextTimer, 1);
+    }
     return false;
 }
 
@@ -309,7 +374,9 @@ void CVoScreenshotDlg::Close(bool exit) {
     m_bClosed = true;
     KillTimer(kActivateTimer);
     KillTimer(kHoverTimer);
+    KillTimer(kTextTimer);
     ::ReleaseCapture();
+    if (m_pEditBox) m_pEditBox->CloseEditBox();
     EndDialog(IDCANCEL);
     m_frozen.Release();
     m_frame.Release();

@@ -16,6 +16,12 @@ for name in rectangle ellipse arrow line curve mosaic text undo ocr_print transl
   render "$name" 19 "$name"
   render "$name" 38 "${name}_2x"
 done
+# Glyphs of the drawing tools' option panels, at the same two sizes.
+for name in thickness_0 thickness_1 thickness_2 mosaic_size_0 mosaic_size_1 mosaic_size_2 \
+            text_size_0 text_size_1 text_size_2 style_0 style_1; do
+  render "$name" 19 "$name"
+  render "$name" 38 "${name}_2x"
+done
 # Pictures the program scales itself.
 render notice 64 notice
 render badge 64 badge

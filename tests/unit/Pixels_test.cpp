@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "uikit/Pixels.h"
@@ -55,6 +56,27 @@ TEST(Pixels, PremultipliedAndBlendOver) {
     for (const Case& c : cases) EXPECT_EQ(c.out, BlendOver(c.dst, c.src)) << std::hex << c.dst << " " << c.src;
     EXPECT_EQ(0xE6E6E6E6u, Premultiplied(Rgb(255, 255, 255), 230));
     EXPECT_EQ(0x00000000u, Premultiplied(Rgb(255, 255, 255), -5));
+}
+
+// The packed channel arithmetic against plain per-channel rounding, for
+// every channel value and factor, each channel of a pixel different.
+TEST(Pixels, PackedChannelsRoundLikeEachChannelAlone) {
+    auto channel = [](std::uint32_t p, int i) { return (p >> (8 * i)) & 0xFFu; };
+    auto scaled = [](std::uint32_t c, std::uint32_t f) { return (c * f + 127) / 255; };
+    for (std::uint32_t f = 0; f < 256; ++f)
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            const std::uint32_t dst = c | (255 - c) << 8 | (c ^ 0xA5) << 16 | (c * 37 & 0xFF) << 24;
+            // Colour channels up to 255 whatever the alpha: some exceed it.
+            const std::uint32_t src = (c * 7 & 0xFF) | (c ^ f) << 8 | (255 - f) << 16 | f << 24;
+            const std::uint32_t scaledPixel = ScaleChannels(dst, f), blended = BlendOver(dst, src);
+            for (int i = 0; i < 4; ++i) {
+                ASSERT_EQ(scaled(channel(dst, i), f), channel(scaledPixel, i)) << std::hex << dst << " * " << f;
+                const std::uint32_t over = channel(src, i) + scaled(channel(dst, i), 255 - f);
+                ASSERT_EQ(std::min(over, 255u), channel(blended, i)) << std::hex << src << " over " << dst;
+            }
+            const std::uint32_t premultiplied = Premultiplied(Rgb(c, 255 - c, c ^ 0x5A), static_cast<int>(f));
+            ASSERT_EQ(f << 24 | scaled(c, f) << 16 | scaled(255 - c, f) << 8 | scaled(c ^ 0x5A, f), premultiplied);
+        }
 }
 
 TEST(Pixels, StretchingRepeatsTheSourcePixelsAndClips) {

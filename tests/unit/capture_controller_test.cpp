@@ -30,6 +30,8 @@ public:
         ++committed;
     }
     void Undo() override { --committed; }
+    void CommitText() override {}
+    bool TakeFullRedraw() override { return false; }
     void Draw(const uikit::PixelView&, Point) const override {}
 
     int committed = 0;
@@ -204,4 +206,16 @@ TEST_F(CaptureControllerTest, DoubleClickInsideSaves) {
     Sweep(c, {100, 100}, {700, 300});
     EXPECT_EQ(c.DoubleClick({300, 200}), (EndRequest{Ending::Save, 0}));
     EXPECT_EQ(c.DoubleClick({900, 600}), EndRequest{});
+}
+
+TEST_F(CaptureControllerTest, AQuickSecondPressOnAButtonCountsAsAPress) {
+    Shapes shapes;
+    shapes.committed = 2;
+    CCaptureController c = Make(&shapes);
+    Sweep(c, {100, 100}, {700, 300});
+    const Point undo = Centre(c.Layout().Button(7));
+    Click(c, undo);
+    EXPECT_EQ(c.DoubleClick(undo), EndRequest{});
+    c.LeftUp(undo);
+    EXPECT_EQ(shapes.committed, 0);
 }

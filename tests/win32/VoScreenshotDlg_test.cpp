@@ -22,13 +22,21 @@ namespace {
 constexpr COLORREF kPaint = RGB(200, 30, 60);
 const RECT kTarget{200, 150, 500, 350};  // the painted window, screen coordinates
 
+// Painted in one colour, or in columns of the colour and black.
+bool gStriped = false;
+
 LRESULT CALLBACK PaintedProc(HWND hwnd, UINT message, WPARAM wp, LPARAM lp) {
     if (message == WM_ERASEBKGND) {
         RECT r;
         ::GetClientRect(hwnd, &r);
+        HDC dc = reinterpret_cast<HDC>(wp);
         HBRUSH brush = ::CreateSolidBrush(kPaint);
-        ::FillRect(reinterpret_cast<HDC>(wp), &r, brush);
+        ::FillRect(dc, &r, brush);
         ::DeleteObject(brush);
+        for (int x = 1; gStriped && x < r.right; x += 2) {
+            const RECT column{x, 0, x + 1, r.bottom};
+            ::FillRect(dc, &column, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+        }
         return 1;
     }
     return ::DefWindowProcW(hwnd, message, wp, lp);
@@ -82,7 +90,8 @@ LPARAM At(Point p) { return MAKELPARAM(p.x, p.y); }
 // One overlay over the painted window, with the application's seams recorded.
 class OverlaySession {
 public:
-    OverlaySession() {
+    explicit OverlaySession(bool striped = false) {
+        gStriped = striped;
         Application::exits.clear();
         Application::toasts.clear();
         Application::modes.clear();
@@ -250,4 +259,111 @@ TEST(OverlayTest, PressingOffAButtonDoesNothing) {
     Pump(50);
     EXPECT_TRUE(Application::exits.empty());
     EXPECT_TRUE(::IsWindowVisible(t.Overlay()));
+}
+
+namespace {
+
+// The copied picture of the painted window, in columns of the paint and black.
+class Picture {
+public:
+    Picture() : m_pixels(ClipboardPixels(m_size)) {}
+    bool Valid() const { return m_size.width == kTarget.right - kTarget.left && !m_pixels.empty(); }
+    std::uint32_t At(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_size.width + x] & 0xFFFFFF; }
+    // What the window shows there without shapes.
+    static std::uint32_t Screen(int x) {
+        return x % 2 ? 0u : GetRValue(kPaint) << 16 | GetGValue(kPaint) << 8 | GetBValue(kPaint);
+    }
+    // A pixel of the red drawing colour, which neither the paint nor black is.
+    bool Red(int x, int y) const {
+        const std::uint32_t p = At(x, y);
+        return (p >> 16) > 150 && (p & 0xFFFF) == 0;
+    }
+    bool RedInColumn(int x, int top, int bottom) const {
+        for (int y = top; y <= bottom; ++y)
+            if (Red(x, y)) return true;
+        return false;
+    }
+    bool RedInRows(int top, int bottom) const {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < m_size.width; ++x)
+                if (Red(x, y)) return true;
+        return false;
+    }
+
+private:
+    Size m_size;
+    std::vector<std::uint32_t> m_pixels;
+};
+
+// Picture coordinates (relative to the painted window) of the shapes drawn.
+constexpr Point kRectFrom{20, 20}, kRectTo{120, 80};
+constexpr Point kArrowFrom{20, 150}, kArrowTo{200, 150};
+constexpr Point kMosaicFrom{250, 20}, kMosaicTo{290, 120};
+
+bool HasRectangle(const Picture& p) {
+    return p.Red(kRectFrom.x, 50) && p.At(70, 50) == Picture::Screen(70) && p.At(71, 50) == Picture::Screen(71);
+}
+bool HasArrow(const Picture& p) { return p.RedInColumn(150, kArrowFrom.y - 2, kArrowFrom.y + 2); }
+// Inside a block of the mosaic the columns no longer alternate.
+bool HasMosaic(const Picture& p) { return p.At(262, 60) == p.At(263, 60) && p.At(262, 60) != 0; }
+
+}  // namespace
+
+TEST(OverlayTest, ShapesAreOnTheCopiedPictureAndUndoRemovesTheNewestFirst) {
+    for (int undos = 0; undos <= 3; ++undos) {
+        OverlaySession t(true);
+        const Region target = t.TargetRegion();
+        const auto at = [&](Point p) { return Point{target.left + p.x, target.top + p.y}; };
+        t.Drag(at({50, 50}), at({50, 50}));
+        t.Press(target, 200);  // rectangle
+        t.Drag(at(kRectFrom), at(kRectTo));
+        t.Press(target, 400);  // arrow
+        t.Drag(at(kArrowFrom), at(kArrowTo));
+        t.Press(target, 800);  // mosaic
+        t.Drag(at(kMosaicFrom), at(kMosaicTo));
+        for (int i = 0; i < undos; ++i) t.Press(target, 4);
+        t.Press(target, 0);  // finish
+        const Picture picture;
+        ASSERT_TRUE(picture.Valid()) << undos;
+        EXPECT_EQ(HasRectangle(picture), undos < 3) << undos;
+        EXPECT_EQ(HasArrow(picture), undos < 2) << undos;
+        EXPECT_EQ(HasMosaic(picture), undos < 1) << undos;
+        EXPECT_NE(picture.At(240, 60), picture.At(241, 60)) << "the screen beside the mosaic";
+        EXPECT_FALSE(picture.Red(70, 100)) << "nothing where no shape was drawn";
+    }
+}
+
+TEST(OverlayTest, TypedTextIsOnThePictureOnceThePressElsewhereCommitsIt) {
+    struct Case {
+        const char* name;
+        bool viaFinish;  // the finish button commits; otherwise a press outside the selection first
+    } cases[] = {{"press on finish", true}, {"press outside", false}};
+    for (const Case& c : cases) {
+        OverlaySession t(true);
+        const Region target = t.TargetRegion();
+        t.Drag({target.left + 50, target.top + 50}, {target.left + 50, target.top + 50});
+        t.Press(target, 700);  // text
+        const Point click{target.left + 20, target.top + 20};
+        t.Send(WM_MOUSEMOVE, click);
+        t.Send(WM_LBUTTONDOWN, click);
+        t.Send(WM_LBUTTONUP, click);
+        HWND edit = ::GetDlgItem(t.Overlay(), 1024);
+        ASSERT_NE(edit, nullptr) << c.name;
+        EXPECT_EQ(::GetFocus(), edit) << c.name;
+        const LONG style = ::GetWindowLongW(edit, GWL_STYLE);
+        EXPECT_EQ(style & (ES_MULTILINE | ES_WANTRETURN), ES_MULTILINE | ES_WANTRETURN) << c.name;
+        ::SetWindowTextW(edit, L"WWW\r\nWWW");
+        if (!c.viaFinish) {
+            const Point outside{target.left - 20, target.top + 20};
+            t.Send(WM_LBUTTONDOWN, outside);
+            t.Send(WM_LBUTTONUP, outside);
+            EXPECT_EQ(::GetDlgItem(t.Overlay(), 1024), nullptr) << c.name;
+        }
+        t.Press(target, 0);
+        const Picture picture;
+        ASSERT_TRUE(picture.Valid()) << c.name;
+        EXPECT_TRUE(picture.RedInRows(20, 40)) << c.name << ": the first line";
+        EXPECT_TRUE(picture.RedInRows(42, 62)) << c.name << ": the second line";
+        EXPECT_FALSE(picture.RedInRows(70, 200)) << c.name;
+    }
 }

@@ -7,8 +7,6 @@ namespace uikit {
 
 namespace {
 
-std::uint32_t Channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFFu; }
-
 // The primitive of the half chord sqrt(r^2 - t^2) of a circle at the origin.
 double HalfChordIntegral(double t, double r) {
     t = std::clamp(t, -r, r);
@@ -37,23 +35,12 @@ double AreaBelow(double x, double y, double r) {
 }  // namespace
 
 std::uint32_t Premultiplied(ColorRef colour, int alpha) {
-    alpha = std::clamp(alpha, 0, 255);
-    auto scale = [alpha](std::uint32_t c) { return (c * static_cast<std::uint32_t>(alpha) + 127) / 255; };
-    const std::uint32_t r = scale(colour & 0xFFu);
-    const std::uint32_t g = scale((colour >> 8) & 0xFFu);
-    const std::uint32_t b = scale((colour >> 16) & 0xFFu);
-    return (static_cast<std::uint32_t>(alpha) << 24) | (r << 16) | (g << 8) | b;
+    const std::uint32_t opaque = 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
+    return ScaleChannels(opaque, static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)));
 }
 
-std::uint32_t BlendOver(std::uint32_t dst, std::uint32_t src) {
-    const std::uint32_t inverse = 255 - (src >> 24);
-    if (inverse == 0) return src;
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t c = Channel(src, shift) + (Channel(dst, shift) * inverse + 127) / 255;
-        out |= std::min<std::uint32_t>(c, 255) << shift;
-    }
-    return out;
+void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int count) {
+    for (int i = 0; i < count; ++i) dst[i] = BlendOver(dst[i], src[i]);
 }
 
 PixelImage::PixelImage(int width, int height)
@@ -69,9 +56,12 @@ void FillRect(const PixelView& dst, const UiRect& rect, std::uint32_t pixel) {
 }
 
 void BlendRect(const PixelView& dst, const UiRect& rect, std::uint32_t pixel) {
+    if (AlphaOf(pixel) == 255) return FillRect(dst, rect, pixel);
     const UiRect r = Intersect(rect, dst.Bounds());
-    for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x) dst.At(x, y) = BlendOver(dst.At(x, y), pixel);
+    for (int y = r.top; y < r.bottom; ++y) {
+        std::uint32_t* row = &dst.At(r.left, y);
+        for (int i = 0; i < r.Width(); ++i) row[i] = BlendOver(row[i], pixel);
+    }
 }
 
 void BlendStretched(const PixelView& dst, const UiRect& target, const PixelImage& src) {
@@ -100,11 +90,7 @@ namespace {
 // The pixel at a coverage between 0 and 1.
 std::uint32_t AtCoverage(std::uint32_t pixel, double coverage) {
     if (coverage >= 1.0) return pixel;
-    const int alpha = static_cast<int>(std::lround(std::clamp(coverage, 0.0, 1.0) * 255.0));
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        out |= ((((pixel >> shift) & 0xFFu) * static_cast<std::uint32_t>(alpha) + 127) / 255) << shift;
-    return out;
+    return ScaleChannels(pixel, static_cast<std::uint32_t>(std::lround(std::clamp(coverage, 0.0, 1.0) * 255.0)));
 }
 
 }  // namespace

@@ -23,8 +23,32 @@ std::uint32_t Premultiplied(ColorRef colour, int alpha);
 
 inline int AlphaOf(std::uint32_t pixel) { return static_cast<int>(pixel >> 24); }
 
-// Source-over of one premultiplied pixel onto another.
-std::uint32_t BlendOver(std::uint32_t dst, std::uint32_t src);
+// Every channel of the pixel times factor / 255, rounded; factor 0..255.
+// Two channels ride in the 16-bit halves of one word, and with
+// t = c * factor + 128, (t + (t >> 8)) >> 8 is the rounded quotient.
+inline std::uint32_t ScaleChannels(std::uint32_t pixel, std::uint32_t factor) {
+    constexpr std::uint32_t kLanes = 0x00FF00FFu, kHalf = 0x00800080u;
+    std::uint32_t rb = (pixel & kLanes) * factor + kHalf;
+    std::uint32_t ag = ((pixel >> 8) & kLanes) * factor + kHalf;
+    rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+    ag = (ag + ((ag >> 8) & kLanes)) & ~kLanes;
+    return rb | ag;
+}
+
+// Source-over of one premultiplied pixel onto another. Channels add up
+// with saturation, so a source whose colour exceeds its alpha stays in range.
+inline std::uint32_t BlendOver(std::uint32_t dst, std::uint32_t src) {
+    constexpr std::uint32_t kLanes = 0x00FF00FFu, kCarry = 0x01000100u;
+    const std::uint32_t under = ScaleChannels(dst, 255 - (src >> 24));
+    std::uint32_t rb = (under & kLanes) + (src & kLanes);
+    std::uint32_t ag = ((under >> 8) & kLanes) + ((src >> 8) & kLanes);
+    rb |= (rb & kCarry) - ((rb & kCarry) >> 8);
+    ag |= (ag & kCarry) - ((ag & kCarry) >> 8);
+    return (rb & kLanes) | ((ag & kLanes) << 8);
+}
+
+// Blends count source pixels over as many destination pixels.
+void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int count);
 
 // A view on pixels owned elsewhere (a DIB section or a PixelImage).
 struct PixelView {
@@ -48,6 +72,7 @@ public:
     bool IsEmpty() const { return m_pixels.empty(); }
     std::uint32_t At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y) * m_nWidth + x]; }
     std::uint32_t& At(int x, int y) { return m_pixels[static_cast<std::size_t>(y) * m_nWidth + x]; }
+    const std::uint32_t* Row(int y) const { return m_pixels.data() + static_cast<std::size_t>(y) * m_nWidth; }
     PixelView View() { return PixelView{m_pixels.data(), m_nWidth, m_nHeight}; }
 
 private:
