@@ -127,7 +127,7 @@ BOOL CVoScreenshotDlg::OnInitDialog() {
     // Until the mouse moves: the middle half of the primary monitor.
     const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
     const Region initial = Region{cx / 4, cy / 4, cx * 3 / 4, cy * 3 / 4}.Offset(-m_screen.left, -m_screen.top);
-    MakeTools(metrics.iconSize);
+    MakeTools();
     m_pController = std::make_unique<CCaptureController>(*m_pCandidates, metrics, size, tooltips, initial,
                                                          m_pAnnotations.get(), m_pPanels.get());
     m_pRenderer = std::make_unique<CCaptureRenderer>(m_frozen.View(), m_art, *m_pText, m_pAnnotations.get(),
@@ -146,21 +146,22 @@ void CVoScreenshotDlg::LoadArt() {
     m_art.badge = WhiteBadge(metrics.badge);
     for (int i = 0; i < kButtonCount; ++i)
         m_art.icons[i] = LoadIcon(kToolbarButtons[i].icon, kToolbarButtons[i].scaledIcon, metrics.iconSize);
+    annotate::PanelArt art;
+    LoadGlyphs(art.thickness, kThicknessGlyphs, metrics.iconSize);
+    LoadGlyphs(art.mosaic, kMosaicGlyphs, metrics.iconSize);
+    LoadGlyphs(art.textSize, kTextSizeGlyphs, metrics.iconSize);
+    LoadGlyphs(art.style, kStyleGlyphs, metrics.iconSize);
+    m_pPanels->SetArt(std::move(art));
 }
 
-void CVoScreenshotDlg::MakeTools(int iconSize) {
+void CVoScreenshotDlg::MakeTools() {
     static const annotate::CGdiTextRasteriser glyphs;
     annotate::CShotToolSet& tools = Tools();
     tools.LoadOnce(annotate::kShotSettingsFile);
     m_pEditBox = std::make_unique<annotate::CTextEditBox>(m_hWnd, m_frame);
     m_pAnnotations = std::make_unique<annotate::CAnnotationList>(tools, m_frozen.View());
     m_pAnnotations->SetTextHandlers(m_pEditBox.get(), &glyphs);
-    annotate::PanelArt art;
-    LoadGlyphs(art.thickness, kThicknessGlyphs, iconSize);
-    LoadGlyphs(art.mosaic, kMosaicGlyphs, iconSize);
-    LoadGlyphs(art.textSize, kTextSizeGlyphs, iconSize);
-    LoadGlyphs(art.style, kStyleGlyphs, iconSize);
-    m_pPanels = std::make_unique<annotate::CToolPanels>(tools, std::move(art));
+    m_pPanels = std::make_unique<annotate::CToolPanels>(tools, annotate::PanelArt{});  // glyphs come with LoadArt
 }
 
 void CVoScreenshotDlg::Render() {
