@@ -4,6 +4,7 @@
 // in the settings file at once), and drawn with the panels' glyphs.
 
 #include <array>
+#include <utility>
 
 #include "CShotToolSet.h"
 #include "ToolPanels.h"
@@ -31,6 +32,8 @@ constexpr uikit::ColorRef kSwatchHovered = uikit::Rgb(150, 152, 153);
 class CToolPanels : public capture::IToolPanels {
 public:
     CToolPanels(CShotToolSet& tools, PanelArt art);
+    // The glyphs may come later than the panels: nothing draws a panel before them.
+    void SetArt(PanelArt art) { m_art = std::move(art); }
 
     Box Place(int tool, Point origin) override;
     int HitTest(int tool, Point p) const override;

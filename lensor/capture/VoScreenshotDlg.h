@@ -65,8 +65,8 @@ protected:
 private:
     class TextPainter;
 
-    void LoadArt(int iconSize);
-    void MakeTools(int iconSize);
+    void LoadArt();  // the toolbar's icons, the badge and the panels' glyphs
+    void MakeTools();
     void Flush();  // renders and repaints whatever changed
     void Paint();
     void Run(const capture::EndRequest& request);

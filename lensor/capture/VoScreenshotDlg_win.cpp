@@ -31,6 +31,7 @@ constexpr int kScaledGlyphOffset = 400;
 constexpr int kBadgeResource = 848;
 constexpr int kBadgeAlpha = 153;
 constexpr KoUI::KoTrayParams kStickyToast = static_cast<KoUI::KoTrayParams>(3);
+constexpr UINT kLoadArtMessage = WM_APP + 1;
 
 CaptureHandOvers& HandOvers() {
     static CaptureHandOvers handOvers;
@@ -107,12 +108,10 @@ BOOL CVoScreenshotDlg::OnInitDialog() {
     metrics.magnifierCaptionWidth =
         uikit::Gdip::MeasureLineWidth(RgbText(0xFFFFFF), uikit::CFontSet::Font(kFont)) + 2 * metrics.tooltipPadX;
 
-    LoadArt(metrics.iconSize);
     std::array<Size, kButtonCount> tooltips;
     for (int i = 0; i < kButtonCount; ++i)
         tooltips[i] = {uikit::Gdip::MeasureLineWidth(kToolbarButtons[i].tooltip, uikit::CFontSet::Font(kFont)),
                        uikit::CFontSet::Height(kFont)};
-    m_art.badge = WhiteBadge(metrics.badge);
 
     GrabScreen(m_screen, m_frozen);
     m_frame.Create(size.width, size.height);
@@ -121,35 +120,41 @@ BOOL CVoScreenshotDlg::OnInitDialog() {
     // Until the mouse moves: the middle half of the primary monitor.
     const int cx = ::GetSystemMetrics(SM_CXSCREEN), cy = ::GetSystemMetrics(SM_CYSCREEN);
     const Region initial = Region{cx / 4, cy / 4, cx * 3 / 4, cy * 3 / 4}.Offset(-m_screen.left, -m_screen.top);
-    MakeTools(metrics.iconSize);
+    MakeTools();
     m_pController = std::make_unique<CCaptureController>(*m_pCandidates, metrics, size, tooltips, initial,
                                                          m_pAnnotations.get(), m_pPanels.get());
     m_pRenderer = std::make_unique<CCaptureRenderer>(m_frozen.View(), m_art, *m_pText, m_pAnnotations.get(),
                                                      m_pPanels.get());
 
+    // The first frame needs no artwork: it is decoded once that frame is on
+    // screen, before any input is handled (posted messages come first).
+    ::PostMessageW(m_hWnd, kLoadArtMessage, 0, 0);
     ::SetWindowTextW(m_hWnd, uikit::W(u"Lensor 截图"));
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, m_screen.left, m_screen.top, size.width, size.height, SWP_NOACTIVATE);
     return TRUE;
 }
 
-void CVoScreenshotDlg::LoadArt(int iconSize) {
+void CVoScreenshotDlg::LoadArt() {
+    const LayoutMetrics metrics = LayoutMetrics::At(uikit::UiScale::Current());
+    m_art.badge = WhiteBadge(metrics.badge);
     for (int i = 0; i < kButtonCount; ++i)
-        m_art.icons[i] = LoadIcon(kToolbarButtons[i].icon, kToolbarButtons[i].scaledIcon, iconSize);
+        m_art.icons[i] = LoadIcon(kToolbarButtons[i].icon, kToolbarButtons[i].scaledIcon, metrics.iconSize);
+    annotate::PanelArt art;
+    LoadGlyphs(art.thickness, kThicknessGlyphs, metrics.iconSize);
+    LoadGlyphs(art.mosaic, kMosaicGlyphs, metrics.iconSize);
+    LoadGlyphs(art.textSize, kTextSizeGlyphs, metrics.iconSize);
+    LoadGlyphs(art.style, kStyleGlyphs, metrics.iconSize);
+    m_pPanels->SetArt(std::move(art));
 }
 
-void CVoScreenshotDlg::MakeTools(int iconSize) {
+void CVoScreenshotDlg::MakeTools() {
     static const annotate::CGdiTextRasteriser glyphs;
     annotate::CShotToolSet& tools = Tools();
     tools.LoadOnce(annotate::kShotSettingsFile);
     m_pEditBox = std::make_unique<annotate::CTextEditBox>(m_hWnd, m_frame);
     m_pAnnotations = std::make_unique<annotate::CAnnotationList>(tools, m_frozen.View());
     m_pAnnotations->SetTextHandlers(m_pEditBox.get(), &glyphs);
-    annotate::PanelArt art;
-    LoadGlyphs(art.thickness, kThicknessGlyphs, iconSize);
-    LoadGlyphs(art.mosaic, kMosaicGlyphs, iconSize);
-    LoadGlyphs(art.textSize, kTextSizeGlyphs, iconSize);
-    LoadGlyphs(art.style, kStyleGlyphs, iconSize);
-    m_pPanels = std::make_unique<annotate::CToolPanels>(tools, std::move(art));
+    m_pPanels = std::make_unique<annotate::CToolPanels>(tools, annotate::PanelArt{});  // glyphs come with LoadArt
 }
 
 void CVoScreenshotDlg::Render() {
@@ -194,6 +199,11 @@ HBRUSH CVoScreenshotDlg::OnCtlColor(HDC dc, HWND control, UINT) {
 
 bool CVoScreenshotDlg::OnMessage(UINT message, WPARAM, LPARAM lp, LRESULT& result) {
     switch (message) {
+        case kLoadArtMessage:
+            LoadArt();
+            Render();
+            result = 0;
+            return true;
         case WM_PAINT:
             Paint();
             result = 0;

@@ -93,6 +93,7 @@ void COrlekDlg::OpenOverlay() {
     ::SetTimer(overlay, kOverlayHoverTimer, 20, nullptr);
     ::SetTimer(overlay, kOverlayFrontTimer, 500, nullptr);
     ::ShowWindow(overlay, SW_SHOWNORMAL);
+    ::UpdateWindow(overlay);  // the frozen screen at once, before the overlay's deferred work
     ::SetForegroundWindow(overlay);
 }
 

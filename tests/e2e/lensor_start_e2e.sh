@@ -43,6 +43,8 @@ second_start() {  # what the first overlay showed
 # A selection with its toolbar (white at 401,306), then a second start.
 e2e_drag 150 100 450 300
 e2e_wait_pixel 401 306 FFFFFF 5 || e2e_fail "no toolbar under the selection"
+read -r x y <<<"$(e2e_button 15 150 300)"  # the centre of the "退出截图" cross
+e2e_wait_pixel "$x" "$y" '!FFFFFF' 5 || e2e_fail "the toolbar shows no icons"
 second_start "a selection"
 
 # The same while the save dialog is open: the dialog goes with the old overlay.
@@ -52,6 +54,17 @@ e2e_click "$x" "$y"
 e2e_wait_window '请选择要保存的.png文件' 10 >/dev/null || e2e_fail "no save dialog"
 second_start "the save dialog"
 e2e_no_window_for '请选择要保存的.png文件' 1 || e2e_fail "the save dialog outlived its overlay"
+
+# The same while the process waits for the copy toast to hide before it
+# ends: the new capture wins and the process goes on.
+e2e_drag 150 100 450 300
+read -r x y <<<"$(e2e_button 16 150 300)"
+e2e_click "$x" "$y"
+e2e_wait_window '提示' 5 >/dev/null || e2e_fail "no toast after 完成"
+second_start "the exit under way"
+sleep 2
+kill -0 "$first" 2>/dev/null || e2e_fail "the exit under way ended the new capture"
+e2e_wait_window "$E2E_OVERLAY_TITLE" 1 >/dev/null || e2e_fail "the new overlay is gone"
 
 # Esc ends the capture and the process.
 e2e_key Escape

@@ -28,8 +28,6 @@ BOOL CWarningDlg::OnInitDialog() {
         [](const char16_t* text, KoUI::KoTrayParams mode, void* context) { PostWarning(text, mode, context); }, this);
     ReadWorkArea();
     m_layout = WarningLayout(UiScale::Current());
-    m_picture = m_style.onRedDisc ? Gdip::PngOnDisc(m_style.pictureResource, m_layout.iconSize, kDiscColour)
-                                  : Gdip::LoadPng(m_style.pictureResource, m_layout.iconSize, m_layout.iconSize);
     const LONG_PTR exStyle = ::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE);
     ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, (exStyle | WS_EX_TOOLWINDOW) & ~WS_EX_APPWINDOW);
     ::SetWindowTextW(m_hWnd, L"\u63D0\u793A");  // 提示
@@ -83,6 +81,11 @@ void CWarningDlg::Show(const std::u16string& text, int mode) {
 }
 
 void CWarningDlg::Paint() {
+    // Decoded when first needed: the toast is made at start-up, where every
+    // millisecond delays the program's first window.
+    if (m_picture.IsEmpty())
+        m_picture = m_style.onRedDisc ? Gdip::PngOnDisc(m_style.pictureResource, m_layout.iconSize, kDiscColour)
+                                      : Gdip::LoadPng(m_style.pictureResource, m_layout.iconSize, m_layout.iconSize);
     if (!m_image.Create(m_layout.window.width, m_layout.window.height)) return;
     const PixelView view = m_image.View();
     FillRect(view, m_layout.panel, Premultiplied(Rgb(255, 255, 255), m_style.panelOpacity));
