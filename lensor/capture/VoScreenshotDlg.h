@@ -74,6 +74,9 @@ private:
     void Save();
     void Recognize(int kind);
     void Preview();
+    // The annotated selection for the window that takes over; closes the
+    // overlay without ending the process.
+    uikit::PixelImage TakeSelection();
     // Ends the overlay; with exit the whole process ends too.
     void Close(bool exit);
     POINT ScreenTopLeft() const;

@@ -344,11 +344,8 @@ void CVoScreenshotDlg::Recognize(int kind) {
         Close(true);
         return;
     }
-    uikit::PixelImage image = m_pRenderer->RenderSelection(m_pController->Selection());
     const POINT corner = ScreenTopLeft();
-    m_bBusy = true;
-    Close(false);
-    HandOvers().recognize(kind, std::move(image), corner);
+    HandOvers().recognize(kind, TakeSelection(), corner);
 }
 
 void CVoScreenshotDlg::Preview() {
@@ -356,11 +353,15 @@ void CVoScreenshotDlg::Preview() {
         Close(true);
         return;
     }
-    uikit::PixelImage image = m_pRenderer->RenderSelection(m_pController->Selection());
     const POINT corner = ScreenTopLeft();
+    HandOvers().preview(TakeSelection(), corner);
+}
+
+uikit::PixelImage CVoScreenshotDlg::TakeSelection() {
+    uikit::PixelImage image = m_pRenderer->RenderSelection(m_pController->Selection());
     m_bBusy = true;
     Close(false);
-    HandOvers().preview(std::move(image), corner);
+    return image;
 }
 
 void CVoScreenshotDlg::Close(bool exit) {
