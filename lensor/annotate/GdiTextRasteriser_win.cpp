@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "uikit/DibImage.h"
-#include "uikit/WinText.h"
+#include "KoCommon/Win32Wide.h"
 
 namespace annotate {
 
 HFONT CreateTextToolFont(const std::u16string& face, int height) {
     // Grey anti-aliasing: coloured sub-pixel fringes would not read back as coverage.
     return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, FF_SWISS, uikit::W(face));
+                       CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, FF_SWISS, AsWide(face));
 }
 
 CAlphaMask CGdiTextRasteriser::Rasterise(const std::u16string& text, const std::u16string& face, int fontHeight,
@@ -24,7 +24,7 @@ CAlphaMask CGdiTextRasteriser::Rasterise(const std::u16string& text, const std::
         SetTextColor(dib.Dc(), RGB(255, 255, 255));
         SetBkMode(dib.Dc(), TRANSPARENT);
         RECT box{0, 0, width, height};
-        DrawTextW(dib.Dc(), uikit::W(text), -1, &box, DT_EDITCONTROL | DT_NOPREFIX | DT_WORDBREAK);
+        DrawTextW(dib.Dc(), AsWide(text), -1, &box, DT_EDITCONTROL | DT_NOPREFIX | DT_WORDBREAK);
         GdiFlush();
         const uikit::PixelView pixels = dib.View();
         for (int y = 0; y < height; ++y)

@@ -1,7 +1,7 @@
 #include "TextEditBox.h"
 
 #include "GdiTextRasteriser.h"
-#include "uikit/WinText.h"
+#include "KoCommon/Win32Wide.h"
 
 namespace annotate {
 

@@ -12,7 +12,7 @@ using std::min;
 }  // namespace Gdiplus
 #include <gdiplus.h>
 
-#include "uikit/WinText.h"
+#include "KoCommon/Win32Wide.h"
 
 namespace capture {
 
@@ -73,12 +73,12 @@ bool WritePng(const uikit::PixelImage& image, const std::u16string& path) {
     const std::u16string temporary = path + u".saving";
     Gdiplus::Bitmap bitmap(image.Width(), image.Height(), image.Width() * 4, PixelFormat32bppRGB,
                            static_cast<BYTE*>(Bits(image)));
-    if (bitmap.Save(uikit::W(temporary), &png, nullptr) != Gdiplus::Ok) {
-        ::DeleteFileW(uikit::W(temporary));
+    if (bitmap.Save(AsWide(temporary), &png, nullptr) != Gdiplus::Ok) {
+        ::DeleteFileW(AsWide(temporary));
         return false;
     }
-    if (!::MoveFileExW(uikit::W(temporary), uikit::W(path), MOVEFILE_REPLACE_EXISTING)) {
-        ::DeleteFileW(uikit::W(temporary));
+    if (!::MoveFileExW(AsWide(temporary), AsWide(path), MOVEFILE_REPLACE_EXISTING)) {
+        ::DeleteFileW(AsWide(temporary));
         return false;
     }
     return true;

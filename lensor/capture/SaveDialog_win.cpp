@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ModalDialogs.h"
-#include "uikit/WinText.h"
+#include "KoCommon/Win32Wide.h"
 
 namespace capture {
 
@@ -28,11 +28,11 @@ std::u16string AskPngPath(HWND owner, const std::u16string& folder, const std::u
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof(ofn);
     ofn.hwndOwner = owner;
-    ofn.lpstrFilter = uikit::W(filter);
+    ofn.lpstrFilter = AsWide(filter);
     ofn.lpstrFile = reinterpret_cast<wchar_t*>(file.data());
     ofn.nMaxFile = static_cast<DWORD>(file.size());
-    ofn.lpstrInitialDir = folder.empty() ? nullptr : uikit::W(folder);
-    ofn.lpstrTitle = uikit::W(u"请选择要保存的.png文件");
+    ofn.lpstrInitialDir = folder.empty() ? nullptr : AsWide(folder);
+    ofn.lpstrTitle = AsWide(u"请选择要保存的.png文件");
     ofn.Flags = OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING;
     ofn.lpfnHook = Hook;
     if (!::GetSaveFileNameW(&ofn)) return {};

@@ -12,7 +12,7 @@
 #include "uikit/Gdip.h"
 #include "uikit/ShadowPlacement.h"
 #include "uikit/UiScale.h"
-#include "uikit/WinText.h"
+#include "KoCommon/Win32Wide.h"
 
 using namespace capture;
 
@@ -58,7 +58,7 @@ BOOL CShotPreviewDlg::OnInitDialog() {
     BuildMenu();
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, m_topLeft.x, m_topLeft.y, m_size.cx, m_size.cy,
                    SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    ::SetWindowTextW(m_hWnd, uikit::W(u"截图预览"));
+    ::SetWindowTextW(m_hWnd, AsWide(u"截图预览"));
     CreateShadow();
     return TRUE;
 }

@@ -17,7 +17,7 @@
 #include "uikit/FontSet.h"
 #include "uikit/Gdip.h"
 #include "uikit/UiScale.h"
-#include "uikit/WinText.h"
+#include "KoCommon/Win32Wide.h"
 
 using namespace capture;
 
@@ -129,7 +129,7 @@ BOOL CVoScreenshotDlg::OnInitDialog() {
     // The first frame needs no artwork: it is decoded once that frame is on
     // screen, before any input is handled (posted messages come first).
     ::PostMessageW(m_hWnd, kLoadArtMessage, 0, 0);
-    ::SetWindowTextW(m_hWnd, uikit::W(u"Lensor 截图"));
+    ::SetWindowTextW(m_hWnd, AsWide(u"Lensor 截图"));
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, m_screen.left, m_screen.top, size.width, size.height, SWP_NOACTIVATE);
     return TRUE;
 }

@@ -9,7 +9,7 @@
 #include "KoCommon/ProxyConfig.h"
 #include "OrlekDlg.h"
 #include "uikit/Gdip.h"
-#include "uikit/WinText.h"
+#include "KoCommon/Win32Wide.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ bool COrlekApp::MakeProgramFolderCurrent() {
 }
 
 int COrlekApp::Run() {
-    if (!HasUserId(uikit::U(::GetCommandLineW()))) return 0;
+    if (!HasUserId(AsUtf16(::GetCommandLineW()))) return 0;
     if (!MakeProgramFolderCurrent()) return 0;
 
     INITCOMMONCONTROLSEX controls{sizeof(controls), 0xFF};
@@ -44,9 +44,9 @@ int COrlekApp::Run() {
         CProxyConfig proxy;  // read once; registered while the program runs
 
         // Held until the process ends. Any answer but "signalled" means another instance runs.
-        HANDLE instance = ::CreateMutexW(nullptr, TRUE, uikit::W(kMutexName));
+        HANDLE instance = ::CreateMutexW(nullptr, TRUE, AsWide(kMutexName));
         if (!instance || ::WaitForSingleObject(instance, kInstanceWaitMs) != WAIT_OBJECT_0) {
-            if (HWND running = ::FindWindowW(nullptr, uikit::W(COrlekDlg::kTitle)))
+            if (HWND running = ::FindWindowW(nullptr, AsWide(COrlekDlg::kTitle)))
                 ::PostMessageW(running, COrlekDlg::WM_NEW_CAPTURE, 0, 0);
             return 0;
         }

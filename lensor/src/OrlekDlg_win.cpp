@@ -5,7 +5,7 @@
 #include "KoCommon/KoUI.h"
 #include "KoCommon/Util.h"
 #include "uikit/UiScale.h"
-#include "uikit/WinText.h"
+#include "KoCommon/Win32Wide.h"
 #include "uikit/YesOrNotDlg.h"
 
 namespace {
@@ -47,7 +47,7 @@ BOOL COrlekDlg::OnInitDialog() {
     KoUI::InitCallback_ShellExecute(&COrlekDlg::ShellExecuteCallback);
     KoUI::InitCallback_YesNot(&COrlekDlg::YesOrNotCallback);
     m_toast.Create();
-    ::SetWindowTextW(m_hWnd, uikit::W(kTitle));
+    ::SetWindowTextW(m_hWnd, AsWide(kTitle));
     // The overlay opens as soon as the message loop runs.
     ::PostMessageW(m_hWnd, WM_CLOSE, 0, 0);
     return FALSE;

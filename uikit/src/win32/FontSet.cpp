@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "uikit/UiScale.h"
-#include "uikit/WinText.h"
+#include "KoCommon/Win32Wide.h"
 
 namespace uikit {
 
@@ -14,7 +14,7 @@ constexpr BYTE kVariablePitchSwiss = 32;
 
 HFONT MakeFont(const std::u16string& face, int height) {
     return ::CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, kGb2312, OUT_DEFAULT_PRECIS,
-                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, kVariablePitchSwiss, W(face));
+                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, kVariablePitchSwiss, AsWide(face));
 }
 
 int GlyphWidth(HFONT font) {

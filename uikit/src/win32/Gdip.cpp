@@ -14,7 +14,7 @@ using std::min;
 }  // namespace Gdiplus
 #include <gdiplus.h>
 
-#include "uikit/WinText.h"
+#include "KoCommon/Win32Wide.h"
 
 namespace uikit::Gdip {
 
@@ -64,7 +64,7 @@ Gdiplus::RectF Measure(const std::u16string& text, HFONT font, float width, Text
     Configure(format, layout);
     const auto gdipFont = FontOf(font);
     Gdiplus::RectF bounds;
-    graphics.MeasureString(W(text), static_cast<INT>(text.size()), gdipFont.get(), Gdiplus::RectF(0, 0, width, 100000.0f),
+    graphics.MeasureString(AsWide(text), static_cast<INT>(text.size()), gdipFont.get(), Gdiplus::RectF(0, 0, width, 100000.0f),
                            &format, &bounds);
     return bounds;
 }
@@ -129,7 +129,7 @@ void DrawText(const PixelView& dst, const std::u16string& text, HFONT font, Colo
     Gdiplus::SolidBrush brush(Gdiplus::Color(255, colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
     const Gdiplus::RectF box(static_cast<float>(rect.left), static_cast<float>(rect.top),
                              static_cast<float>(rect.Width()), static_cast<float>(rect.Height()));
-    canvas.Graphics().DrawString(W(text), static_cast<INT>(text.size()), gdipFont.get(), box, &format, &brush);
+    canvas.Graphics().DrawString(AsWide(text), static_cast<INT>(text.size()), gdipFont.get(), box, &format, &brush);
 }
 
 int MeasureLineWidth(const std::u16string& text, HFONT font) {

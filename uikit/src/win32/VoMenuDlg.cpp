@@ -6,7 +6,7 @@
 #include "uikit/Gdip.h"
 #include "uikit/MenuPlacement.h"
 #include "uikit/UiScale.h"
-#include "uikit/WinText.h"
+#include "KoCommon/Win32Wide.h"
 
 namespace uikit {
 
@@ -27,7 +27,7 @@ bool VoMenuDlg::CreateMenu(HWND owner, Action action, int itemWidth, int itemCou
 BOOL VoMenuDlg::OnInitDialog() {
     const LONG_PTR exStyle = ::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE);
     ::SetWindowLongPtrW(m_hWnd, GWL_EXSTYLE, (exStyle | WS_EX_TOOLWINDOW | WS_EX_LAYERED) & ~WS_EX_APPWINDOW);
-    ::SetWindowTextW(m_hWnd, W(u"菜单"));
+    ::SetWindowTextW(m_hWnd, AsWide(u"菜单"));
     return TRUE;
 }
 

@@ -6,7 +6,7 @@
 #include "uikit/FontSet.h"
 #include "uikit/Gdip.h"
 #include "uikit/UiScale.h"
-#include "uikit/WinText.h"
+#include "KoCommon/Win32Wide.h"
 
 namespace uikit {
 
