@@ -54,7 +54,11 @@ best_median() { printf '%s\n' "$@" | sort -n | awk '{v[NR]=$1} END {print v[1], 
 read -r WIDTH HEIGHT < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
 wine "$PATTERN_EXE" 0 0 1 1 Keeper >/dev/null 2>&1 &
 PIDS+=("$!")
-until xdotool search --onlyvisible --name '^Keeper$' >/dev/null 2>&1; do sleep 0.1; done
+for _ in $(seq 200); do
+  xdotool search --onlyvisible --name '^Keeper$' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^Keeper$' >/dev/null 2>&1 || { echo "startup_bench: the keeper window did not appear" >&2; exit 1; }
 
 plain=() lensor=()
 for _ in $(seq "$ROUNDS"); do
