@@ -1,7 +1,8 @@
 #pragma once
 // Text conversions between UTF-16 (the UI), UTF-8 (the services) and
 // code page 936 (older interfaces and file names), plus URL encodings,
-// Base64 and the escape resolvers for service replies.
+// Base64, the escape resolvers for service replies and the Chinese text
+// tables (pinyin, traditional characters, masking).
 
 #include <string>
 
@@ -42,6 +43,18 @@ KO_API std::u16string BaiduUrlUnicode_2_TCHAR(const std::string& text);
 KO_API void KoReplaceString(std::string& text, const std::string& from, const std::string& to);
 KO_API std::string EscapeCharProcess(const std::string& text);
 KO_API bool IsUtf_8(const unsigned char* data, long length);
+
+// Toneless lower-case pinyin of the GB2312 characters of code page 936 text,
+// with no separator; bytes below 0x80 are kept as they are. A GB2312 code
+// without a syllable (symbols, full-width forms) gives "_"; any other
+// two-byte pair (GBK extensions, a pair cut by the end) gives nothing.
+KO_API std::string PinyinTransform(const std::string& text);
+// The text with simplified characters replaced by traditional ones, unit for
+// unit. A null pointer gives an empty string.
+KO_API std::u16string Gb2312_Jian_2_Fan(const char16_t* text);
+// One "*" per UTF-16 unit 1 to 255 and "**" per other unit: a mask of about
+// the word's display width.
+KO_API std::u16string FilterWord_2_Xing(const std::u16string& word);
 
 }  // namespace KoChar
 
