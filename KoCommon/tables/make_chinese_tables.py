@@ -100,16 +100,16 @@ def read_unihan(directory, name, wanted):
     """Returns ({character: {field: value}}, Unicode version) of one file."""
     values = collections.defaultdict(dict)
     version = None
-    handle = open_unihan(directory, name)
-    for line in handle:
-        match = re.match(r"# Unicode version: (\S+)", line)
-        if match:
-            version = match.group(1)
-        if line.startswith("#") or not line.strip():
-            continue
-        code, field, value = line.rstrip("\n").split("\t")
-        if field in wanted:
-            values[chr(int(code[2:], 16))][field] = value
+    with open_unihan(directory, name) as handle:
+        for line in handle:
+            match = re.match(r"# Unicode version: (\S+)", line)
+            if match:
+                version = match.group(1)
+            if line.startswith("#") or not line.strip():
+                continue
+            code, field, value = line.rstrip("\n").split("\t")
+            if field in wanted:
+                values[chr(int(code[2:], 16))][field] = value
     return values, version
 
 
@@ -182,16 +182,13 @@ def derive_level1(characters, readings):
 
 
 def mainland_reading(fields):
-    """The mainland dictionaries' reading; kMandarin's first picks among several
-    and stands in where the dictionaries do not list the character."""
-    candidates = readings_of(fields, MAINLAND_DICTIONARIES)
-    customary = readings_of(fields, ("kMandarin",))[:1]
-    if candidates:
-        return customary[0] if customary and customary[0] in candidates else candidates[0]
-    if "kMandarin" in fields:
-        first = syllable(fields["kMandarin"].split()[0])
-        return first if first in SYLLABLES else None
-    return None
+    """The reading of the mainland dictionaries, or kMandarin's first where they
+    do not list the character; of several, kMandarin's first if it is one."""
+    customary = [syllable(reading) for reading in field_readings("kMandarin", fields.get("kMandarin", ""))[:1]]
+    candidates = readings_of(fields, MAINLAND_DICTIONARIES) or [text for text in customary if text in SYLLABLES]
+    if not candidates:
+        return None
+    return customary[0] if customary and customary[0] in candidates else candidates[0]
 
 
 def level1_runs(assigned):
