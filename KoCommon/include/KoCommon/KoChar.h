@@ -45,9 +45,10 @@ KO_API std::string EscapeCharProcess(const std::string& text);
 KO_API bool IsUtf_8(const unsigned char* data, long length);
 
 // Toneless lower-case pinyin of the GB2312 characters of code page 936 text,
-// with no separator; bytes below 0x80 are kept as they are. A GB2312 code
-// without a syllable (symbols, full-width forms) gives "_"; any other
-// two-byte pair (GBK extensions, a pair cut by the end) gives nothing.
+// with no separator; bytes below 0x80 are kept as they are. A byte from 0x80
+// up always takes the next one with it: a GB2312 code without a syllable
+// (symbols, full-width forms) gives "_"; any other pair (GBK extensions, a
+// pair cut by the end) gives nothing.
 KO_API std::string PinyinTransform(const std::string& text);
 // The text with simplified characters replaced by traditional ones, unit for
 // unit. A null pointer gives an empty string.
