@@ -6,7 +6,8 @@ file; /dfs/hardware/install/download?fileName= sends it as Intel HEX.
 Scenarios: ok, none (code "2222"), numeric (code 0 as a number), noname (an
 empty install name), nolength (download without Content-Length), zero (a
 download without any byte), badsum (a record with a wrong checksum), html
-(an error page with status 200), truncated (the file cut in the middle),
+(an error page with status 200), truncated (the file cut in the middle), cut (the connection closes half
+way through the announced length),
 size-<bytes> (that many bytes, not HEX, for benchmarks), and the bad peers
 of standin.py.
 """
@@ -44,6 +45,8 @@ def download(scenario):
         return standin.Reply(b"<html><body>404 Not Found</body></html>", headers=[("Content-Type", "text/html")])
     if scenario == "truncated":
         return standin.Reply(image[:len(image) // 2])
+    if scenario == "cut":  # the connection closes before the announced length
+        return standin.Reply(image[:len(image) // 2], headers=[("Content-Length", str(len(image)))], length=False)
     if scenario.startswith("size-"):
         return standin.Reply(b"Z" * int(scenario[5:]))
     return None
