@@ -82,4 +82,17 @@ for key, value in items:
 PY
 }
 
+# A drag slow enough for the system's window move, which starts after the press.
+kf_drag() {  # x1 y1 x2 y2
+  xdotool mousemove "$1" "$2" mousedown 1
+  sleep 0.3
+  local i
+  for i in 1 2 3 4 5; do
+    xdotool mousemove $(( $1 + ($3 - $1) * i / 5 )) $(( $2 + ($4 - $2) * i / 5 ))
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.3
+}
+
 kf_click_close() { e2e_click "$KF_CLOSE_X" "$KF_CLOSE_Y"; }
