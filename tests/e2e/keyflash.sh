@@ -41,15 +41,19 @@ kf_start() {  # arguments...
 }
 
 # Waits until the window shows exactly what Keyflash's painter draws for the
-# state (the model, the status line in white or red, the percentage and bar).
+# state (the model, the status line in white or red, the percentage and bar),
+# at the size the painter drew it (KF_SHOWN_SIZE), centred on the desktop.
 kf_wait_shows() {  # command-line status ok(1)/failed(0) percent seconds
-  local want=$E2E_DIR/want-$RANDOM.bmp end=$((SECONDS + $5))
+  local want=$E2E_DIR/want-$RANDOM.bmp end=$((SECONDS + $5)) width height
   wine "$KEYFLASH_PROBE" "$(winepath -w "$want")" "$1" "$2" "$3" "$4" >>"$E2E_DIR/wine.log" 2>&1 \
     || e2e_fail "the probe could not draw the expected window"
+  read -r width height <<<"$(identify -format '%w %h' "$want")"
+  KF_SHOWN_SIZE=${width}x$height
   xdotool mousemove 5 5  # no hover on the caption buttons
   while :; do
     e2e_screenshot "$E2E_DIR/now.png"
-    convert "$E2E_DIR/now.png" -crop "${KF_WIDTH}x${KF_HEIGHT}+$KF_LEFT+$KF_TOP" +repage "$E2E_DIR/window.png"
+    convert "$E2E_DIR/now.png" -crop "$KF_SHOWN_SIZE+$(( (1280 - width) / 2 ))+$(( (800 - height) / 2 ))" +repage \
+      "$E2E_DIR/window.png"
     [ "$(compare -metric AE "$want" "$E2E_DIR/window.png" null: 2>&1)" = 0 ] && return 0
     [ $SECONDS -ge "$end" ] && return 1
     sleep 0.2
