@@ -24,7 +24,8 @@ CALLS
 }
 flashing='正在固件升级中，键盘可能暂时无法使用，请耐心等待'
 served=$E2E_DIR/served.hex
-curl -s --noproxy '*' -o "$served" "http://127.0.0.1:$KF_FIRMWARE_PORT/-/ok/dfs/hardware/install/download?fileName=" \
+python3 -c 'import sys, urllib.request; open(sys.argv[2], "wb").write(urllib.request.urlopen(sys.argv[1], timeout=10).read())' \
+  "http://127.0.0.1:$KF_FIRMWARE_PORT/-/ok/dfs/hardware/install/download?fileName=" "$served" \
   || e2e_fail "cannot fetch the served firmware"
 
 # TZ40, with a long step at 37 %.
