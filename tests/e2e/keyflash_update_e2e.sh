@@ -60,6 +60,6 @@ kf_start "C:\\host\\client.exe --HidType.V40--"
 e2e_wait_exit "$KF_PID" 20 || e2e_fail "V40: the window did not close by itself"
 [ "$(kf_calls)" = "$(expected_calls 0x7102)
 SnxISP_GetLastErrorCode() = 0" ] || e2e_fail "V40: calls were $(kf_calls)"
-[ "$(kf_requests | head -n1)" = "/dfs/hardware/judge/latest/version?type=mouse&system=mac&deviceType=V40" ] \
-  || e2e_fail "V40: requests were $(kf_requests)"
+[ "$(kf_requests)" = "/dfs/hardware/judge/latest/version?type=mouse&system=mac&deviceType=V40
+/dfs/hardware/install/download?fileName=TZ40%20v1%2E2%2Ehex" ] || e2e_fail "V40: requests were $(kf_requests)"
 echo "PASS"
