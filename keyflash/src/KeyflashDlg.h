@@ -27,7 +27,6 @@ public:
     ~CKeyflashDlg() override;
 
     void SetStatus(const std::u16string& text, bool ok) { m_display.SetStatus(text, ok); }
-    void SetProgress(int percent) { m_display.SetProgress(percent); }
     std::u16string ModelMessage(const std::u16string& text) const { return m_selection.ModelMessage(text); }
 
 protected:
