@@ -10,30 +10,22 @@
 #include <random>
 #include <string>
 
+#include "BenchStandIns.h"
 #include "KoCommon/Endpoints.h"
 #include "KoCommon/KoChar.h"
 #include "KoCommon/ServiceRequest.h"
 
 namespace {
 
-const std::string kStandIns = "/tmp/ko-bench-stand-ins";
-const std::string kScript = std::string(KO_SOURCE_DIR) + "/tests/stand-ins/standins.py";
-
-// Starts the stand-ins once and points the requests at the gateway (tag "-":
-// the stand-in keeps no record of these requests).
+// Points the requests at the gateway stand-in.
 struct Gateway {
     Gateway()
     {
-        if (std::system(("python3 " + kScript + " start " + kStandIns + " >/dev/null").c_str()) != 0)
-            std::abort();
-        std::ifstream portFile(kStandIns + "/gateway.port");
-        int port = 0;
-        portFile >> port;
-        std::ofstream(kStandIns + "/bench.ini")
+        const int port = BenchStandIns::Port("gateway");
+        std::ofstream(BenchStandIns::kDir + "/bench.ini")
             << "gateway=https://localhost:" << port << "/-/ok\nca_file=ca.pem\n";
-        Endpoints::Load(kStandIns + "/bench.ini");
+        Endpoints::Load(BenchStandIns::kDir + "/bench.ini");
     }
-    ~Gateway() { std::system(("python3 " + kScript + " stop " + kStandIns).c_str()); }
 };
 
 void UseGateway()

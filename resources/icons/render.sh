@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Renders the SVG sources to the PNG artwork that Lensor.rc embeds (and the
-# application icon). Run after editing an SVG; the PNGs are committed.
+# Renders the SVG sources to the PNG artwork that Lensor.rc and Keyflash.rc
+# embed (and the application icons). Run after editing an SVG; the PNGs are committed.
 set -euo pipefail
 cd "$(dirname "$0")"
 OUT=../png
@@ -33,11 +33,24 @@ done
 render notice 64 notice
 render badge 64 badge
 
-# The application icon.
-tmp=$(mktemp -d)
-for size in 16 24 32 48 64 256; do
-  rsvg-convert -w $size -h $size app.svg -o "$tmp/app_$size.png"
+# Keyflash: the caption's icon, the toast's notice picture, and the
+# caption buttons' white glyphs at 21 px and 42 px (resized for larger scales).
+render keyflash_caption 16 keyflash_caption
+render keyflash_notice 52 keyflash_notice
+for name in caption_close caption_minimise; do
+  render "$name" 21 "$name"
+  render "$name" 42 "${name}_2x"
 done
-convert "$tmp"/app_16.png "$tmp"/app_24.png "$tmp"/app_32.png "$tmp"/app_48.png "$tmp"/app_64.png \
-        "$tmp"/app_256.png "$OUT/app.ico"
-rm -rf "$tmp"
+
+# The application icons.
+icon() {  # svg out
+  local tmp size
+  tmp=$(mktemp -d)
+  for size in 16 24 32 48 64 256; do
+    rsvg-convert -w $size -h $size "$1.svg" -o "$tmp/$size.png"
+  done
+  convert "$tmp"/16.png "$tmp"/24.png "$tmp"/32.png "$tmp"/48.png "$tmp"/64.png "$tmp"/256.png "$OUT/$2.ico"
+  rm -rf "$tmp"
+}
+icon app app
+icon keyflash_app keyflash_app

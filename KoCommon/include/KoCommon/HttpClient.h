@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "KoCommon/HttpDownload.h"
 #include "KoCommon/KoExport.h"
 #include "KoCommon/ProxyConfig.h"
 
@@ -27,6 +28,16 @@ public:
     std::string m_strResponse;
     int m_nTimeout;               // seconds for the whole transfer
     std::string m_strDnsServer;   // empty: the system resolver
+
+    // Download (HttpDownload.cpp): a GET of url whose body goes to
+    // m_download, with a fixed 300 s time-out and no proxy. 0 on success,
+    // -1 no libcurl handle, -2 no body byte arrived, else the CURLcode (the
+    // block is then released).
+    int Download(const char* url);
+    using ProgressCallback = void (*)(int percent, void* context);
+    DownloadBlock m_download;
+    ProgressCallback m_pfnProgress = nullptr;  // null: no progress reports
+    void* m_pProgressContext = nullptr;
 
 private:
     int Perform(void* curl, const std::string& url);

@@ -25,8 +25,8 @@ public:
 
     // Ignored unless both are positive; the window becomes 2 s larger each way.
     void SetOwnerSize(int width, int height);
-    // Creates the window (template 131) owned by the owner.
-    bool Create();
+    // Creates the window from the program's popup template, owned by the owner.
+    bool Create(int dialogTemplate = 131);
     // Moves to the owner's top-left corner less (s, s) unless it is there.
     void Follow();
 

@@ -18,18 +18,19 @@ struct WarningStyle {
     int pictureResource;  // PNG
     bool onRedDisc;       // the picture is drawn over a red disc
     int panelOpacity;     // of 255
+    int dialogTemplate;   // the program's popup template
 };
 
 class CWarningDlg : public CKoDialog {
 public:
-    static constexpr WarningStyle kLensorStyle{847, true, 230};
-    static constexpr WarningStyle kKeyflashStyle{651, false, 240};
+    static constexpr WarningStyle kLensorStyle{847, true, 230, 131};
+    static constexpr WarningStyle kKeyflashStyle{651, false, 240, 103};
     static constexpr UINT_PTR kHideTimer = 1;
     static constexpr UINT kTransientMilliseconds = 1300;
 
     explicit CWarningDlg(WarningStyle style = kLensorStyle);
 
-    // Creates the hidden toast (template 131, no parent); it registers
+    // Creates the hidden toast (the style's template, no parent); it registers
     // itself as the target of KoUI::Warning.
     bool Create();
     // What message 1249 does: replaces whatever is shown.

@@ -4,7 +4,6 @@ namespace uikit {
 
 namespace {
 
-constexpr int kPopupTemplate = 131;
 // How long the owner must stand still before a halo that needs a backdrop shows.
 constexpr int kSettleTicks = 5;
 
@@ -15,7 +14,7 @@ CKoShadowDlg::CKoShadowDlg(HWND owner, int s, ColorRef colour)
 
 void CKoShadowDlg::SetOwnerSize(int width, int height) { m_placement.SetOwnerSize(width, height); }
 
-bool CKoShadowDlg::Create() { return CKoDialog::Create(kPopupTemplate, m_owner); }
+bool CKoShadowDlg::Create(int dialogTemplate) { return CKoDialog::Create(dialogTemplate, m_owner); }
 
 BOOL CKoShadowDlg::OnInitDialog() {
     // Clicks on the halo reach whatever lies below it; no taskbar button.

@@ -12,7 +12,6 @@ namespace uikit {
 
 namespace {
 
-constexpr int kPopupTemplate = 131;
 constexpr ColorRef kDiscColour = Rgb(255, 29, 55);
 constexpr ColorRef kTextColour = Rgb(51, 51, 51);
 constexpr int kTextFont = 1;
@@ -21,7 +20,7 @@ constexpr int kTextFont = 1;
 
 CWarningDlg::CWarningDlg(WarningStyle style) : m_style(style), m_layout(UiScale::Current()) {}
 
-bool CWarningDlg::Create() { return CKoDialog::Create(kPopupTemplate, nullptr); }
+bool CWarningDlg::Create() { return CKoDialog::Create(m_style.dialogTemplate, nullptr); }
 
 BOOL CWarningDlg::OnInitDialog() {
     KoUI::InitCallback_Warning(
