@@ -41,7 +41,7 @@ e2e_wait_exit "$KF_PID" 10 || e2e_fail "nomodel: the close button did not end th
 failure nolibrary ok none "HidType.TZ40" '没找到 SnxHidLib.dll' 0
 [ -z "$(kf_requests)" ] || e2e_fail "nolibrary: requests were sent"
 
-failure noexport ok noxtal "HidType.TZ40" 'SnxHidLib.dll 缺少函数 SnxISP_SetXtalEnable' 0
+failure noexport ok no-SetXtalEnable "HidType.TZ40" 'SnxHidLib.dll 缺少函数 SnxISP_SetXtalEnable' 0
 [ -z "$(kf_requests)" ] || e2e_fail "noexport: requests were sent"
 [ ! -e "$KF_APP/SnxHidLib.log" ] || e2e_fail "noexport: the library was called"
 
