@@ -39,6 +39,7 @@ protected:
     void OnLButtonDown(UINT flags, POINT pt) override;
     void OnLButtonUp(UINT flags, POINT pt) override;
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) override;
+    HICON OnQueryDragIcon() override { return m_hIconBig; }
     bool OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:

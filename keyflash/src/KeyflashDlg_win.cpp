@@ -263,9 +263,6 @@ bool CKeyflashDlg::OnMessage(UINT message, WPARAM /*wp*/, LPARAM /*lp*/, LRESULT
         SetTimer(kFlashTimer, kTimerPeriodMs);
         result = 0;
         return true;
-    case WM_QUERYDRAGICON:
-        result = reinterpret_cast<LRESULT>(m_hIconBig);
-        return true;
     case WM_SETTINGCHANGE:
         DrawBackground();
         ::InvalidateRect(m_hWnd, nullptr, TRUE);
