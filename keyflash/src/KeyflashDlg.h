@@ -49,6 +49,7 @@ private:
     void PollFlashProgress();
     void RepaintChanges();
     void DrawBackground();
+    void PaintMinimisedIcon();
     // The close button and WM_CLOSE: refused with a toast while the update
     // or the flashing job runs.
     void RequestClose();
