@@ -3,33 +3,23 @@
 namespace {
 
 template <typename Entry>
-bool BindEntry(Entry& entry, const char* name, const std::function<void*(const char*)>& lookup)
+void BindEntry(Entry& entry, const char* name, bool used, const std::function<void*(const char*)>& lookup,
+               std::string& missing)
 {
     entry = reinterpret_cast<Entry>(lookup(name));
-    return entry != nullptr;
+    if (!entry && used && missing.empty())
+        missing = name;
 }
 
 }  // namespace
 
 std::string SnxIspApi::Bind(const std::function<void*(const char* name)>& lookup)
 {
-#define ISP_BIND(entry) \
-    if (!BindEntry(entry, "SnxISP_" #entry, lookup)) return "SnxISP_" #entry
-    ISP_BIND(GetDevNum);
-    ISP_BIND(SetDevNum);
-    ISP_BIND(GetISPProcessPos);
-    ISP_BIND(SetPassword);
-    ISP_BIND(SetChipName);
-    ISP_BIND(SetVendorID);
-    ISP_BIND(SetProductID);
-    ISP_BIND(StartISP);
-    ISP_BIND(GetLastErrorCode);
-    ISP_BIND(IsWorkFinished);
-    ISP_BIND(SetXtalEnable);
-    ISP_BIND(GetSN8CheckSum);
-    ISP_BIND(LoadHexBuffer);
-    ISP_BIND(SetCodeSecurity);
-    ISP_BIND(SetResetFlag);
-#undef ISP_BIND
-    return std::string();
+    std::string missing;
+#define ISP_BIND_USED(entry, ...) BindEntry(entry, "SnxISP_" #entry, true, lookup, missing);
+#define ISP_BIND_UNUSED(entry) BindEntry(entry, "SnxISP_" #entry, false, lookup, missing);
+    SNX_ISP_EXPORTS(ISP_BIND_USED, ISP_BIND_UNUSED)
+#undef ISP_BIND_USED
+#undef ISP_BIND_UNUSED
+    return missing;
 }

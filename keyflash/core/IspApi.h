@@ -1,8 +1,8 @@
 #pragma once
-// The entry points of the chip vendor's ISP library that the flashing flow
-// calls, bound by their exact export names. Every entry uses the Windows
-// API calling convention; "bool" results are one byte, only zero versus
-// non-zero counts.
+// The entry points of the chip vendor's ISP library, bound by their exact
+// export names ("SnxISP_" + entry). Every entry uses the Windows API calling
+// convention; "bool" results are one byte, only zero versus non-zero counts.
+// StartISP answers 0 when the programming job has started.
 
 #include <cstdint>
 #include <functional>
@@ -14,27 +14,47 @@
 #define ISP_CALL
 #endif
 
+// The library's exports in lookup order: USED(entry, result, parameters) for
+// those the flashing flow calls, UNUSED(entry) for those it only stores.
+#define SNX_ISP_EXPORTS(USED, UNUSED)                                   \
+    USED(GetDevNum, int, (int vendorId, int productId))                 \
+    USED(SetDevNum, int, (int device))                                  \
+    UNUSED(SetDevIndex)                                                 \
+    UNUSED(GetDevName)                                                  \
+    USED(GetISPProcessPos, int, ())                                     \
+    USED(SetPassword, IspBool, (const char* password))                  \
+    USED(SetChipName, IspBool, (const char* chipName))                  \
+    USED(SetVendorID, IspBool, (std::uint16_t vendorId))                \
+    USED(SetProductID, IspBool, (std::uint16_t productId))              \
+    UNUSED(LoadSN8FileData)                                             \
+    UNUSED(LoadBuffer)                                                  \
+    USED(StartISP, std::uint16_t, ())                                   \
+    USED(GetLastErrorCode, std::uint16_t, ())                           \
+    USED(IsWorkFinished, IspBool, ())                                   \
+    USED(SetXtalEnable, int, (int enable))                              \
+    USED(GetSN8CheckSum, int, ())                                       \
+    UNUSED(WriteData)                                                   \
+    UNUSED(ReadData)                                                    \
+    UNUSED(GetChipSeries)                                               \
+    UNUSED(LoadHexFileData)                                             \
+    UNUSED(LoadBinBuffer)                                               \
+    USED(LoadHexBuffer, IspBool, (const unsigned char* data, int size)) \
+    USED(SetCodeSecurity, IspBool, (int enable))                        \
+    USED(SetResetFlag, int, (int enable))
+
 struct SnxIspApi {
     using IspBool = unsigned char;
+    using Unused = void(ISP_CALL*)();  // stored, never called
 
-    int(ISP_CALL* GetDevNum)(int vendorId, int productId) = nullptr;
-    int(ISP_CALL* SetDevNum)(int device) = nullptr;
-    int(ISP_CALL* GetISPProcessPos)() = nullptr;
-    IspBool(ISP_CALL* SetPassword)(const char* password) = nullptr;
-    IspBool(ISP_CALL* SetChipName)(const char* chipName) = nullptr;
-    IspBool(ISP_CALL* SetVendorID)(std::uint16_t vendorId) = nullptr;
-    IspBool(ISP_CALL* SetProductID)(std::uint16_t productId) = nullptr;
-    std::uint16_t(ISP_CALL* StartISP)() = nullptr;  // 0: the programming job has started
-    std::uint16_t(ISP_CALL* GetLastErrorCode)() = nullptr;
-    IspBool(ISP_CALL* IsWorkFinished)() = nullptr;
-    int(ISP_CALL* SetXtalEnable)(int enable) = nullptr;
-    int(ISP_CALL* GetSN8CheckSum)() = nullptr;
-    IspBool(ISP_CALL* LoadHexBuffer)(const unsigned char* data, int size) = nullptr;
-    IspBool(ISP_CALL* SetCodeSecurity)(int enable) = nullptr;
-    int(ISP_CALL* SetResetFlag)(int enable) = nullptr;
+#define ISP_USED_ENTRY(entry, result, parameters) result(ISP_CALL* entry) parameters = nullptr;
+#define ISP_UNUSED_ENTRY(entry) Unused entry = nullptr;
+    SNX_ISP_EXPORTS(ISP_USED_ENTRY, ISP_UNUSED_ENTRY)
+#undef ISP_USED_ENTRY
+#undef ISP_UNUSED_ENTRY
 
-    // Looks every entry up by its export name ("SnxISP_" + field name).
-    // Returns the first name that lookup does not find (the table is then
-    // not to be used), or an empty string when all are bound.
+    // Looks every entry up by its export name and stores what it finds.
+    // Returns the first name that the flow calls and lookup does not find
+    // (the table is then not to be used), or an empty string when the flow
+    // has all it calls.
     std::string Bind(const std::function<void*(const char* name)>& lookup);
 };

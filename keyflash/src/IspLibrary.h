@@ -9,5 +9,6 @@
 #include "IspApi.h"
 
 // The module, or null when the library cannot be loaded. missingExport
-// names the first entry the library lacks (empty when it has them all).
+// names the first entry the flow calls that the library lacks (empty when
+// it has them all).
 HMODULE LoadIspLibrary(SnxIspApi& api, std::string& missingExport);

@@ -39,6 +39,7 @@ protected:
     void OnLButtonDown(UINT flags, POINT pt) override;
     void OnLButtonUp(UINT flags, POINT pt) override;
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) override;
+    HICON OnQueryDragIcon() override { return m_hIconBig; }
     bool OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
@@ -48,6 +49,7 @@ private:
     void PollFlashProgress();
     void RepaintChanges();
     void DrawBackground();
+    void PaintMinimisedIcon();
     // The close button and WM_CLOSE: refused with a toast while the update
     // or the flashing job runs.
     void RequestClose();

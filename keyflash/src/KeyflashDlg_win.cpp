@@ -254,6 +254,19 @@ void CKeyflashDlg::OnLButtonUp(UINT /*flags*/, POINT pt)
         ::ShowWindow(m_hWnd, SW_MINIMIZE);
 }
 
+// Minimised, the window shows the application icon centred; otherwise the
+// dialog's own painting shows the background brush.
+void CKeyflashDlg::PaintMinimisedIcon()
+{
+    PAINTSTRUCT paint;
+    HDC dc = ::BeginPaint(m_hWnd, &paint);
+    RECT client{};
+    ::GetClientRect(m_hWnd, &client);
+    ::DrawIcon(dc, (client.right - ::GetSystemMetrics(SM_CXICON) + 1) / 2,
+               (client.bottom - ::GetSystemMetrics(SM_CYICON) + 1) / 2, m_hIconBig);
+    ::EndPaint(m_hWnd, &paint);
+}
+
 HBRUSH CKeyflashDlg::OnCtlColor(HDC /*dc*/, HWND /*control*/, UINT /*message*/) { return m_brushBack; }
 
 bool CKeyflashDlg::OnMessage(UINT message, WPARAM /*wp*/, LPARAM /*lp*/, LRESULT& result)
@@ -263,8 +276,11 @@ bool CKeyflashDlg::OnMessage(UINT message, WPARAM /*wp*/, LPARAM /*lp*/, LRESULT
         SetTimer(kFlashTimer, kTimerPeriodMs);
         result = 0;
         return true;
-    case WM_QUERYDRAGICON:
-        result = reinterpret_cast<LRESULT>(m_hIconBig);
+    case WM_PAINT:
+        if (!::IsIconic(m_hWnd))
+            return false;
+        PaintMinimisedIcon();
+        result = 0;
         return true;
     case WM_SETTINGCHANGE:
         DrawBackground();

@@ -1,8 +1,8 @@
 # Helpers of Keyflash's end-to-end tests, on top of e2e.sh. Keyflash runs
 # from a private folder with the ISP library's stand-in beside it and an
 # endpoints file that points it at the firmware server stand-in.
-#   KEYFLASH_EXE, KEYFLASH_PROBE, SNXHIDLIB_DLL, SNXHIDLIB_NOXTAL_DLL,
-#   STAND_INS_DIR   set by ctest
+#   KEYFLASH_EXE, KEYFLASH_PROBE, WINDOW_REMOTE, SNXHIDLIB_DLL (its variants
+#   that lack an export lie beside it), STAND_INS_DIR   set by ctest
 source "$(dirname "${BASH_SOURCE[0]}")/e2e.sh"
 
 KF_TITLE='键盘固件升级'
@@ -13,10 +13,11 @@ KF_LEFT=$(( (1280 - KF_WIDTH) / 2 ))
 KF_TOP=$(( (800 - KF_HEIGHT) / 2 ))
 KF_CLOSE_X=$(( KF_LEFT + KF_WIDTH - 17 ))
 KF_CLOSE_Y=$(( KF_TOP + 16 ))
+KF_MINIMISE_X=$(( KF_CLOSE_X - 33 ))
 KF_FIRMWARE_PORT=$(cat "$STAND_INS_DIR/firmware.port")
 
 # A fresh program folder for one case: Keyflash.exe, the library (unless
-# "none", or "noxtal" for the one lacking an export), the scenario lines,
+# "none", or "no-X" for the one lacking the export SnxISP_X), the scenario lines,
 # and the firmware server's scenario under a tag of its own.
 kf_install() {  # case firmware-scenario library [scenario lines...]
   local case=$1 firmware=$2 library=$3
@@ -27,7 +28,7 @@ kf_install() {  # case firmware-scenario library [scenario lines...]
   cp "$KEYFLASH_EXE" "$KF_APP/Keyflash.exe"
   case $library in
     ok) cp "$SNXHIDLIB_DLL" "$KF_APP/SnxHidLib.dll" ;;
-    noxtal) cp "$SNXHIDLIB_NOXTAL_DLL" "$KF_APP/SnxHidLib.dll" ;;
+    no-*) cp "$(dirname "$SNXHIDLIB_DLL")/SnxHidLib_No${library#no-}.dll" "$KF_APP/SnxHidLib.dll" ;;
   esac
   printf '%s\n' "$@" >"$KF_APP/SnxHidLib.scenario"
   printf 'firmware=http://127.0.0.1:%s/%s/%s\n' "$KF_FIRMWARE_PORT" "$KF_TAG" "$firmware" >"$KF_APP/config/Endpoints.ini"
@@ -100,3 +101,6 @@ kf_drag() {  # x1 y1 x2 y2
 }
 
 kf_click_close() { e2e_click "$KF_CLOSE_X" "$KF_CLOSE_Y"; }
+
+# Runs WindowRemote on Keyflash's window: iconic or restore.
+kf_remote() { wine "$WINDOW_REMOTE" "$KF_TITLE" "$1" >>"$E2E_DIR/wine.log" 2>&1; }

@@ -32,6 +32,16 @@ kf_drag "$((KF_LEFT + 100))" "$((KF_TOP + 40))" "$((KF_LEFT + 300))" "$((KF_TOP 
 kf_wait_shows "hidtype.tz40" '驱动打开参数错误，无法固件更新' 0 0 5 || e2e_fail "a drag below the caption moved the window"
 [ -z "$(kf_requests)" ] || e2e_fail "nomodel: requests were sent"
 [ ! -e "$KF_APP/SnxHidLib.log" ] || e2e_fail "nomodel: the library was called"
+# The minimise button minimises the window; restored, it shows the same
+# picture, with no icon drawn over it.
+e2e_click "$KF_MINIMISE_X" "$KF_CLOSE_Y"
+end=$((SECONDS + 5))
+until kf_remote iconic; do
+  [ $SECONDS -ge $end ] && e2e_fail "the minimise button did not minimise the window"
+  sleep 0.2
+done
+kf_remote restore
+kf_wait_shows "hidtype.tz40" '驱动打开参数错误，无法固件更新' 0 0 5 || e2e_fail "restored, the window shows another picture"
 # The caption drags it; the close button, where it is now, ends the program.
 kf_drag "$((KF_LEFT + 100))" "$((KF_TOP + 10))" "$((KF_LEFT + 150))" "$((KF_TOP - 40))"
 e2e_wait_pixel "$((KF_LEFT + 400))" "$((KF_TOP - 10))" 1E1E20 5 || e2e_fail "the caption did not drag the window"
@@ -41,7 +51,7 @@ e2e_wait_exit "$KF_PID" 10 || e2e_fail "nomodel: the close button did not end th
 failure nolibrary ok none "HidType.TZ40" '没找到 SnxHidLib.dll' 0
 [ -z "$(kf_requests)" ] || e2e_fail "nolibrary: requests were sent"
 
-failure noexport ok noxtal "HidType.TZ40" 'SnxHidLib.dll 缺少函数 SnxISP_SetXtalEnable' 0
+failure noexport ok no-SetXtalEnable "HidType.TZ40" 'SnxHidLib.dll 缺少函数 SnxISP_SetXtalEnable' 0
 [ -z "$(kf_requests)" ] || e2e_fail "noexport: requests were sent"
 [ ! -e "$KF_APP/SnxHidLib.log" ] || e2e_fail "noexport: the library was called"
 

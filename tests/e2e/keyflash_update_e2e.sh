@@ -62,4 +62,11 @@ e2e_wait_exit "$KF_PID" 20 || e2e_fail "V40: the window did not close by itself"
 SnxISP_GetLastErrorCode() = 0" ] || e2e_fail "V40: calls were $(kf_calls)"
 [ "$(kf_requests)" = "/dfs/hardware/judge/latest/version?type=mouse&system=mac&deviceType=V40
 /dfs/hardware/install/download?fileName=TZ40%20v1%2E2%2Ehex" ] || e2e_fail "V40: requests were $(kf_requests)"
+
+# A library that lacks an export the flow never calls still updates the keyboard.
+kf_install unused ok no-GetDevName 'steps=0,100' 'step_ms=100'
+kf_start "HidType.TZ40"
+e2e_wait_exit "$KF_PID" 20 || e2e_fail "unused: the window did not close by itself"
+[ "$(kf_calls)" = "$(expected_calls 0x7101)
+SnxISP_GetLastErrorCode() = 0" ] || e2e_fail "unused: calls were $(kf_calls)"
 echo "PASS"

@@ -2,6 +2,7 @@
 // calls with their arguments, the error texts and the end of the job.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -77,12 +78,14 @@ const std::map<std::string, void*> kExports = {
     {"SnxISP_SetResetFlag", reinterpret_cast<void*>(SetResetFlag)},
 };
 
-SnxIspApi Bound(const std::string& without = "")
+// The flow's entries; the library's others are missing, which binding accepts.
+SnxIspApi Bound()
 {
     SnxIspApi api;
-    EXPECT_EQ(api.Bind([&](const char* name) -> void* {
-        return name == without ? nullptr : kExports.at(name);
-    }), without);
+    EXPECT_EQ(api.Bind([](const char* name) -> void* {
+        const auto found = kExports.find(name);
+        return found == kExports.end() ? nullptr : found->second;
+    }), "");
     return api;
 }
 
@@ -220,12 +223,67 @@ TEST(IspErrorText, TableEdges)
     EXPECT_EQ(IspErrorText(-1), u"-1");
 }
 
-TEST(SnxIspApi, BindNamesTheFirstMissingExport)
+// The library's export names in lookup order.
+const std::vector<std::string> kExportNames = {
+    "SnxISP_GetDevNum",       "SnxISP_SetDevNum",       "SnxISP_SetDevIndex",       "SnxISP_GetDevName",
+    "SnxISP_GetISPProcessPos", "SnxISP_SetPassword",    "SnxISP_SetChipName",       "SnxISP_SetVendorID",
+    "SnxISP_SetProductID",    "SnxISP_LoadSN8FileData", "SnxISP_LoadBuffer",        "SnxISP_StartISP",
+    "SnxISP_GetLastErrorCode", "SnxISP_IsWorkFinished", "SnxISP_SetXtalEnable",     "SnxISP_GetSN8CheckSum",
+    "SnxISP_WriteData",       "SnxISP_ReadData",        "SnxISP_GetChipSeries",     "SnxISP_LoadHexFileData",
+    "SnxISP_LoadBinBuffer",   "SnxISP_LoadHexBuffer",   "SnxISP_SetCodeSecurity",   "SnxISP_SetResetFlag",
+};
+
+// A library with every export at an address of its own, except the missing ones.
+struct Library {
+    std::vector<std::string> missing;
+    std::vector<std::string> asked;
+    char addresses[24] = {};
+
+    void* Address(const std::string& name)
+    {
+        const auto at = std::find(kExportNames.begin(), kExportNames.end(), name);
+        return at == kExportNames.end() ? nullptr : &addresses[at - kExportNames.begin()];
+    }
+    void* Lookup(const char* name)
+    {
+        asked.push_back(name);
+        return std::count(missing.begin(), missing.end(), name) ? nullptr : Address(name);
+    }
+};
+
+TEST(SnxIspApi, BindLooksUpAllExportsByNameAndStoresEach)
 {
-    for (const char* missing : {"SnxISP_GetDevNum", "SnxISP_StartISP", "SnxISP_SetResetFlag"})
-        Bound(missing);
+    Library library;
     SnxIspApi api;
-    EXPECT_EQ(api.Bind([](const char*) -> void* { return nullptr; }), "SnxISP_GetDevNum");
+    EXPECT_EQ(api.Bind([&](const char* name) { return library.Lookup(name); }), "");
+    EXPECT_EQ(library.asked, kExportNames);
+#define EXPECT_STORED(entry, ...) \
+    EXPECT_EQ(reinterpret_cast<void*>(api.entry), library.Address("SnxISP_" #entry)) << #entry;
+    SNX_ISP_EXPORTS(EXPECT_STORED, EXPECT_STORED)
+#undef EXPECT_STORED
+}
+
+TEST(SnxIspApi, OnlyAMissingExportOfTheFlowRefusesTheLibrary)
+{
+    struct Case {
+        std::vector<std::string> missing;
+        std::string refused;  // empty: the library is accepted
+    } cases[] = {
+        {{"SnxISP_GetDevNum"}, "SnxISP_GetDevNum"},
+        {{"SnxISP_StartISP"}, "SnxISP_StartISP"},
+        {{"SnxISP_SetResetFlag"}, "SnxISP_SetResetFlag"},
+        {{"SnxISP_SetDevIndex"}, ""},
+        {{"SnxISP_GetDevName", "SnxISP_LoadBinBuffer"}, ""},
+        {{"SnxISP_LoadBuffer", "SnxISP_SetCodeSecurity", "SnxISP_SetXtalEnable"}, "SnxISP_SetXtalEnable"},
+        {kExportNames, "SnxISP_GetDevNum"},
+    };
+    for (const Case& c : cases) {
+        Library library;
+        library.missing = c.missing;
+        SnxIspApi api;
+        EXPECT_EQ(api.Bind([&](const char* name) { return library.Lookup(name); }), c.refused) << c.missing[0];
+        EXPECT_EQ(library.asked, kExportNames) << "a missing export stops the lookup: " << c.missing[0];
+    }
 }
 
 }  // namespace

@@ -31,6 +31,24 @@ protected:
     }
 };
 
+// Answers the drag-icon query with a given icon.
+class IconDialog : public uikit::CKoDialog {
+public:
+    HICON icon = nullptr;
+
+protected:
+    HICON OnQueryDragIcon() override { return icon; }
+};
+
+TEST(KoDialog, TheDragIconQueryIsAnsweredWithTheDialogsIcon) {
+    IconDialog dialog;
+    dialog.icon = ::LoadIconW(nullptr, IDI_INFORMATION);
+    ASSERT_NE(nullptr, dialog.icon);
+    ASSERT_TRUE(dialog.Create(kPopupTemplate, nullptr));
+    EXPECT_EQ(reinterpret_cast<LRESULT>(dialog.icon),
+              ::SendMessageW(dialog.GetSafeHwnd(), WM_QUERYDRAGICON, 0, 0));
+}
+
 TEST(KoDialog, ModalRunReturnsTheResultOfEndDialogAndDestroysTheWindow) {
     TimedDialog dialog;
     HWND seen = nullptr;

@@ -59,6 +59,9 @@ protected:
     virtual void OnRButtonDown(UINT /*flags*/, POINT /*pt*/) {}
     // WM_CTLCOLOR*: the brush to paint with, or null for the default.
     virtual HBRUSH OnCtlColor(HDC /*dc*/, HWND /*control*/, UINT /*message*/) { return nullptr; }
+    // WM_QUERYDRAGICON: the icon shown while the minimised window is dragged,
+    // or null for the default.
+    virtual HICON OnQueryDragIcon() { return nullptr; }
     // Every other message: return true when handled, with its result.
     virtual bool OnMessage(UINT /*message*/, WPARAM /*wp*/, LPARAM /*lp*/, LRESULT& /*result*/) { return false; }
 

@@ -124,6 +124,8 @@ INT_PTR CKoDialog::Dispatch(UINT message, WPARAM wp, LPARAM lp) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         return reinterpret_cast<INT_PTR>(OnCtlColor(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp), message));
+    // Like the colour messages, answered by the dialog procedure's own result.
+    case WM_QUERYDRAGICON: return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
     default: break;
     }
     LRESULT result = 0;
