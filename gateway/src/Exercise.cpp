@@ -66,6 +66,29 @@ std::optional<std::vector<Token>> Tokenize(const std::string& utf8Line)
     return tokens;
 }
 
+bool IsOperator(TokenKind kind)
+{
+    return kind == TokenKind::Plus || kind == TokenKind::Minus || kind == TokenKind::Times ||
+           kind == TokenKind::Divide || kind == TokenKind::Slash;
+}
+
+// The engine reads a printed division sign as "=": "56 = 8 = 7" is no
+// exercise, "56 ÷ 8 = 7" is. A first "=" with no operator before it and a
+// second "=" after it is taken for the division sign.
+void RepairDivisionSign(std::vector<Token>& tokens)
+{
+    std::vector<size_t> equals;
+    bool bOperatorFirst = false;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == TokenKind::Equals)
+            equals.push_back(i);
+        else if (equals.empty() && IsOperator(tokens[i].kind))
+            bOperatorFirst = true;
+    }
+    if (equals.size() == 2 && !bOperatorFirst && equals[0] > 0)
+        tokens[equals[0]].kind = TokenKind::Divide;
+}
+
 Value Apply(const Value& a, TokenKind op, const Value& b)
 {
     if (!a || !b)
@@ -236,6 +259,7 @@ std::optional<Exercise> ReadExercise(const std::string& utf8Line)
     std::optional<std::vector<Token>> tokens = Tokenize(utf8Line);
     if (!tokens)
         return std::nullopt;
+    RepairDivisionSign(*tokens);
     return ExerciseReader(std::move(*tokens)).Read();
 }
 

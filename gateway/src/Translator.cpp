@@ -19,6 +19,20 @@ std::string RequestBody(const std::string& text, const std::string& from, const 
            VoJson::SpliteString("target", to, true) + VoJson::SpliteString("format", "text", false) + "}";
 }
 
+// "http://host:port/prefix" -> ("http://host:port", "/prefix"), so that a
+// server behind a path prefix can be named.
+std::pair<std::string, std::string> SplitUrl(const std::string& url)
+{
+    size_t scheme = url.find("://");
+    size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (path == std::string::npos)
+        return {url, ""};
+    std::string prefix = url.substr(path);
+    while (!prefix.empty() && prefix.back() == '/')
+        prefix.pop_back();
+    return {url.substr(0, path), prefix};
+}
+
 }  // namespace
 
 std::string CTranslator::Translate(const std::string& utf8Text, std::string from, std::string to) const
@@ -29,10 +43,11 @@ std::string CTranslator::Translate(const std::string& utf8Text, std::string from
         return TranslationEnvelope(RetCode::Ok, "", "");
     if (from.empty() || to.empty())
         LanguageDetection::GetLanguage(KoChar::KoUtf8_2_CString(utf8Text), from, to, true);
-    httplib::Client client(m_strBaseUrl);
+    auto [origin, prefix] = SplitUrl(m_strBaseUrl);
+    httplib::Client client(origin);
     client.set_connection_timeout(kConnectSeconds);
     client.set_read_timeout(kReadSeconds);
-    httplib::Result result = client.Post("/translate", RequestBody(utf8Text, from, to), "application/json");
+    httplib::Result result = client.Post((prefix + "/translate").c_str(), RequestBody(utf8Text, from, to), "application/json");
     if (!result)
         return TranslationEnvelope(RetCode::TranslationFailed, "", "the translation server did not answer");
     CJsonDoc reply;

@@ -84,5 +84,6 @@ int main(int argc, char** argv)
     }, error);
     if (!bServed)
         return Fail(error);
+    std::printf("lensor-gateway: stopped\n");
     return 0;
 }

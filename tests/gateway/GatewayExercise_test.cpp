@@ -35,6 +35,8 @@ TEST(GatewayExercise, PrintedExercisesAreReadAndGradedExactly)
         {"(6 + 2) / 4 = 2", "( 6 + 2 ) / 4 = 2", true},
         {"1 ÷ 0 = 0", "1 \\div 0 = 0", false},
         {"１２＋７＝１９", "12 + 7 = 19", true},  // full-width forms
+        {"56=8=7", "56 \\div 8 = 7", true},        // the engine reads "÷" as "="
+        {"56 = 8 =", "56 \\div 8 =", false},
     };
     for (const Case& c : cases) {
         std::optional<Exercise> exercise = ReadExercise(c.line);
@@ -48,7 +50,7 @@ TEST(GatewayExercise, OtherLinesAreNoExercises)
 {
     const std::string deep = std::string(200, '(') + "1" + std::string(200, ')') + " + 1 = 2";
     for (const std::string& line : {std::string("Hello world"), std::string("12 = 12"), std::string("x = 5"),
-                                    std::string("3 + = 4"), std::string("1 + 2 = 3 = 3"), std::string("(1 + 2 = 3"),
+                                    std::string("3 + = 4"), std::string("1 + 2 = 3 = 3"), std::string("12 = 12 = 12 = 12"), std::string("(1 + 2 = 3"),
                                     std::string("1.2.3 + 1 = 2"), std::string("2026-12-12"),
                                     std::string("共 12 + 7 = 19 题"), std::string("99999999999999999999 + 1 = 2"),
                                     std::string(""), deep})
