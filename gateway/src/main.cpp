@@ -3,6 +3,7 @@
 
 #include <allheaders.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,6 +44,17 @@ void StopOnSignals(CGatewayServer& server)
     }).detach();
 }
 
+// Each worker has its own engine; the engines' OpenMP threads would only
+// fight the workers for the cores (three times slower on two busy cores).
+// The OpenMP runtime reads its limit once, when the program loads.
+void LimitEngineThreads(char** argv)
+{
+    if (std::getenv("OMP_THREAD_LIMIT") != nullptr)
+        return;
+    setenv("OMP_THREAD_LIMIT", "1", 1);
+    execv("/proc/self/exe", argv);  // returns only when it failed: run as we are
+}
+
 int Fail(const std::string& message)
 {
     std::fprintf(stderr, "lensor-gateway: %s\n", message.c_str());
@@ -53,6 +65,7 @@ int Fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
+    LimitEngineThreads(argv);
     GatewayOptions options;
     std::string error;
     if (!ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
