@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kInkContrast = 64;       // grey levels between ink and background
 constexpr int kMinRowHeight = 4;       // thinner runs are rules and dots, not text
-constexpr double kTargetRowHeight = 40;
+constexpr double kTargetRowHeight = 30;
 constexpr double kMaxFactor = 4;
 constexpr double kMaxPixels = 24e6;
 

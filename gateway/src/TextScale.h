@@ -1,6 +1,6 @@
 #pragma once
 // Screen text is small for the engine, which reads best when a line of text
-// is some 40 pixels tall: how much to enlarge a picture before recognition.
+// is some 30 pixels tall: how much to enlarge a picture before recognition.
 
 #include <cstdint>
 

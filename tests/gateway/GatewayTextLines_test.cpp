@@ -86,9 +86,9 @@ TEST(GatewayTextLines, TextHeightDecidesTheEnlargement)
     std::vector<uint8_t> blank(100, 255);
     EXPECT_EQ(MeasureText(blank.data(), 10, 10, 10).nRowHeight, 0);
 
-    EXPECT_DOUBLE_EQ(UpscaleFactor(20, 500, 100), 2.0);
+    EXPECT_DOUBLE_EQ(UpscaleFactor(15, 500, 100), 2.0);
     EXPECT_DOUBLE_EQ(UpscaleFactor(5, 500, 100), 4.0);
-    EXPECT_DOUBLE_EQ(UpscaleFactor(40, 500, 100), 1.0);
+    EXPECT_DOUBLE_EQ(UpscaleFactor(30, 500, 100), 1.0);
     EXPECT_DOUBLE_EQ(UpscaleFactor(0, 500, 100), 1.0);
     EXPECT_DOUBLE_EQ(UpscaleFactor(10, 4000, 3000), 1.0 * std::sqrt(24e6 / 12e6));
 }
