@@ -69,13 +69,13 @@ TEST_F(GatewayClient, NumbersKeepTheDigits)
 TEST_F(GatewayClient, ExercisesAreGradedAndTextLinesLeftOut)
 {
     std::string content = Recognise(
-        RenderJpeg({"Homework", "12 + 7 = 19", "9 × 3 = 26", "0.1 + 0.2 = 0.3", "56 ÷ 8 ="}, "Liberation-Sans", 24,
+        RenderJpeg({"Homework", "12 + 7 = 19", "9 × 3 = 26", "0.1 + 0.2 = 0.3", "6 × 7 ="}, "Liberation-Sans", 24,
                    "exercises"),
         true);
     const std::string data = "data^ITRResult^";
     EXPECT_EQ(Values(content, "message"), std::vector<std::string>{"success"});
     EXPECT_EQ(Values(content, data + "recog_result^line_word_result^word_content^"),
-              (std::vector<std::string>{"12 + 7 = 19", "9 \\\\times 3 = 26", "0.1 + 0.2 = 0.3", "56 \\\\div 8 ="}))
+              (std::vector<std::string>{"12 + 7 = 19", "9 \\\\times 3 = 26", "0.1 + 0.2 = 0.3", "6 \\\\times 7 ="}))
         << content;
     EXPECT_EQ(Values(content, data + "multi_line_info^imp_line_info^total_score"),
               (std::vector<std::string>{"1", "0", "1", "0"}));

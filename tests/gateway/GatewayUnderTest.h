@@ -43,9 +43,10 @@ inline std::string Origin()
 
 // Points this process's requests at the gateway, verified with its own
 // certificate; translations fall back to nothing that exists.
+// One file per test program: several may run at once.
 inline void Use()
 {
-    std::string path = Dir() + "/Endpoints.ini";
+    std::string path = Dir() + "/Endpoints." + std::to_string(getpid()) + ".ini";
     std::ofstream(path) << "gateway=" << Origin() << "\nca_file=" << Dir() << "/state/cert.pem\n"
                         << "translate_api=http://127.0.0.1:9\n";
     ASSERT_TRUE(Endpoints::Load(path));
