@@ -109,8 +109,17 @@ bool Recognised(const std::string& jpeg)
 double g_gatewaySeconds = 0;
 double g_commandLineSeconds = 0;
 
-double SecondsPerRun(benchmark::State& state, double total)
+// Runs run once per iteration; the mean seconds of one run.
+template <typename Run>
+double TimedRuns(benchmark::State& state, Run run)
 {
+    double total = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        if (!run())
+            state.SkipWithError("no answer");
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     return total / static_cast<double>(state.iterations());
 }
 
@@ -119,14 +128,7 @@ void BM_GatewayScreenshot(benchmark::State& state)
     const std::string& jpeg = Screenshot();
     if (!Recognised(jpeg))  // the first request also warms the caches of the machine
         state.SkipWithError("the gateway did not answer");
-    double total = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        if (!Recognised(jpeg))
-            state.SkipWithError("the gateway did not answer");
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    g_gatewaySeconds = SecondsPerRun(state, total);
+    g_gatewaySeconds = TimedRuns(state, [&jpeg] { return Recognised(jpeg); });
 }
 BENCHMARK(BM_GatewayScreenshot)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
@@ -137,15 +139,9 @@ void BM_TesseractCommandLine(benchmark::State& state)
     Screenshot();
     std::string command = std::string(state.range(0) ? "OMP_THREAD_LIMIT=1 " : "") + "tesseract " + kShot +
                           " - -l chi_sim+eng >/dev/null 2>&1";
-    double total = 0;
-    for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        if (!Shell(command))
-            state.SkipWithError("tesseract failed");
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
+    double seconds = TimedRuns(state, [&command] { return Shell(command); });
     if (state.range(0) == 0)
-        g_commandLineSeconds = SecondsPerRun(state, total);
+        g_commandLineSeconds = seconds;
 }
 BENCHMARK(BM_TesseractCommandLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

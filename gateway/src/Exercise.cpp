@@ -1,5 +1,8 @@
 #include "Exercise.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "KoCommon/KoChar.h"
 #include "Rational.h"
 
@@ -144,34 +147,40 @@ private:
 
     bool Expression(Value& value)
     {
-        if (!Term(value))
-            return false;
-        while (Peek(TokenKind::Plus) || Peek(TokenKind::Minus)) {
-            TokenKind op = m_tokens[m_nNext++].kind;
-            Emit(op == TokenKind::Plus ? "+" : "-");
-            ++m_nOperators;
-            Value operand;
-            if (!Term(operand))
-                return false;
-            value = Apply(value, op, operand);
-        }
-        return true;
+        return Operations(value, &ExerciseReader::Term, {TokenKind::Plus, TokenKind::Minus});
     }
 
     bool Term(Value& value)
     {
-        if (!Factor(value))
+        return Operations(value, &ExerciseReader::Factor, {TokenKind::Times, TokenKind::Divide, TokenKind::Slash});
+    }
+
+    // operand (op operand)*, left to right, for one level of precedence.
+    bool Operations(Value& value, bool (ExerciseReader::*operand)(Value&), std::initializer_list<TokenKind> ops)
+    {
+        if (!(this->*operand)(value))
             return false;
-        while (Peek(TokenKind::Times) || Peek(TokenKind::Divide) || Peek(TokenKind::Slash)) {
+        while (!AtEnd() && std::find(ops.begin(), ops.end(), m_tokens[m_nNext].kind) != ops.end()) {
             TokenKind op = m_tokens[m_nNext++].kind;
-            Emit(op == TokenKind::Times ? "\\times" : op == TokenKind::Divide ? "\\div" : "/");
+            Emit(NotationOf(op));
             ++m_nOperators;
-            Value operand;
-            if (!Factor(operand))
+            Value right;
+            if (!(this->*operand)(right))
                 return false;
-            value = Apply(value, op, operand);
+            value = Apply(value, op, right);
         }
         return true;
+    }
+
+    static std::string NotationOf(TokenKind op)
+    {
+        switch (op) {
+        case TokenKind::Plus: return "+";
+        case TokenKind::Minus: return "-";
+        case TokenKind::Times: return "\\times";
+        case TokenKind::Divide: return "\\div";
+        default: return "/";
+        }
     }
 
     bool Factor(Value& value)

@@ -2,26 +2,9 @@
 
 #include <cstdlib>
 
-namespace {
+#include "KoCommon/KoChar.h"
 
-void AppendUtf8(std::string& out, unsigned codePoint)
-{
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | codePoint >> 6);
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | codePoint >> 12);
-        out += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | codePoint >> 18);
-        out += static_cast<char>(0x80 | (codePoint >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
+namespace {
 
 // The four hexadecimal digits at source[at], or -1.
 long HexUnit(const std::string& source, size_t at)
@@ -74,14 +57,13 @@ std::string DecodeJsonString(const std::string& source)
                 break;
             }
             i += 4;
+            std::u16string units(1, static_cast<char16_t>(unit));
             long low = unit >= 0xD800 && unit < 0xDC00 && source.compare(i + 1, 2, "\\u") == 0 ? HexUnit(source, i + 3) : -1;
             if (low >= 0xDC00 && low < 0xE000) {
-                AppendUtf8(out, 0x10000 + ((static_cast<unsigned>(unit) - 0xD800) << 10) + (static_cast<unsigned>(low) - 0xDC00));
+                units += static_cast<char16_t>(low);
                 i += 6;
-            } else {
-                bool bLoneSurrogate = unit >= 0xD800 && unit < 0xE000;
-                AppendUtf8(out, bLoneSurrogate ? 0xFFFD : static_cast<unsigned>(unit));
             }
+            out += KoChar::CStringToUtf8(units);  // a lone surrogate becomes U+FFFD
             break;
         }
         default: out += c;
