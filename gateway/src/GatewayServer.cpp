@@ -41,11 +41,13 @@ CGatewayServer::CGatewayServer(const GatewayOptions& options, CEnginePool& engin
 
 CGatewayServer::~CGatewayServer() = default;
 
+RetCode CGatewayServer::CheckSignOf(const FormFields& form) const
+{
+    return CheckSign(FieldOf(form, "sign"), std::time(nullptr), m_policy);
+}
+
 RetCode CGatewayServer::ReadLines(const FormFields& form, std::vector<TextLine>& lines)
 {
-    RetCode sign = CheckSign(FieldOf(form, "sign"), std::time(nullptr), m_policy);
-    if (sign != RetCode::Ok)
-        return sign;
     std::string image;
     RetCode read = ReadImageField(form, image);
     if (read != RetCode::Ok)
@@ -63,10 +65,12 @@ std::string CGatewayServer::AnswerText(const std::string& segment, const FormFie
     TextKind kind = TextKindOf(segment);
     if (kind == TextKind::Unknown)
         return RefusalEnvelope(RetCode::NoSuchPath);
-    if (kind == TextKind::NotServed)
-        return RefusalEnvelope(RetCode::KindNotServed);
+    RetCode code = CheckSignOf(form);
+    if (code == RetCode::Ok && kind == TextKind::NotServed)
+        code = RetCode::KindNotServed;
     std::vector<TextLine> lines;
-    RetCode code = ReadLines(form, lines);
+    if (code == RetCode::Ok)
+        code = ReadLines(form, lines);
     if (code != RetCode::Ok)
         return RefusalEnvelope(code);
     return ResultEnvelope(OcrEngineReply(kind == TextKind::Numbers ? KeepNumbers(std::move(lines)) : lines));
@@ -75,7 +79,9 @@ std::string CGatewayServer::AnswerText(const std::string& segment, const FormFie
 std::string CGatewayServer::AnswerExercises(const FormFields& form)
 {
     std::vector<TextLine> lines;
-    RetCode code = ReadLines(form, lines);
+    RetCode code = CheckSignOf(form);
+    if (code == RetCode::Ok)
+        code = ReadLines(form, lines);
     if (code != RetCode::Ok)
         return RefusalEnvelope(code);
     return ResultEnvelope(ItrEngineReply(MarkExercises(lines)));
@@ -83,7 +89,7 @@ std::string CGatewayServer::AnswerExercises(const FormFields& form)
 
 std::string CGatewayServer::AnswerTranslation(const FormFields& form)
 {
-    RetCode sign = CheckSign(FieldOf(form, "sign"), std::time(nullptr), m_policy);
+    RetCode sign = CheckSignOf(form);
     if (sign != RetCode::Ok)
         return RefusalEnvelope(sign);
     return m_translator.Translate(FieldOf(form, "text"), FieldOf(form, "from"), FieldOf(form, "to"));

@@ -36,7 +36,8 @@ public:
     std::string AnswerTranslation(const FormFields& form);
 
 private:
-    // Ok with the picture's lines, or the refusal.
+    RetCode CheckSignOf(const FormFields& form) const;
+    // Ok with the picture's lines, or the refusal (the sign already checked).
     RetCode ReadLines(const FormFields& form, std::vector<TextLine>& lines);
 
     GatewayOptions m_options;

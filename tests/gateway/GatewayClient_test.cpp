@@ -100,6 +100,8 @@ TEST_F(GatewayClient, BadRequestsAreRefusedAndTheGatewayKeepsServing)
         const char* retCode;
     } cases[] = {
         {"no sign", "/baidu/baiduOcr", {{"image", text}, {"version", "2"}}, "1001"},
+        {"no sign, a kind not served", "/baidu/bankcard", {{"image", text}, {"version", "2"}}, "1001"},
+        {"no sign, a translation", "/orlek/translate", {{"text", "hello"}, {"version", "2"}}, "1001"},
         {"a sign without our key", "/baidu/baiduOcr", {{"image", text}, {"sign", Base64("{}")}, {"version", "2"}},
          "1001"},
         {"no image", "/iflytek/itr", {{"sign", sign}, {"version", "2"}}, "2001"},
