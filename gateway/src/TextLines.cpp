@@ -21,6 +21,10 @@ bool NeedsSpaceBetween(const std::string& before, const std::string& after)
     return left.empty() || right.empty() || !IsCjk(left.back()) || !IsCjk(right.front());
 }
 
+// A gap this many line heights wide parts two columns that the engine took
+// for one line (words are some 0.3 heights apart).
+constexpr int kColumnGap = 3;
+
 bool HasVisibleText(const std::string& text)
 {
     return text.find_first_not_of(" \t\r\n") != std::string::npos;
@@ -40,6 +44,11 @@ struct LineBuilder {
     std::string strText;
     int left = 0, top = 0, right = 0, bottom = 0;
     bool bEmpty = true;
+
+    bool FarFrom(const PixelRect& box) const
+    {
+        return !bEmpty && box.left - right > kColumnGap * std::max(bottom - top, box.height);
+    }
 
     void Add(const RecognisedWord& word)
     {
@@ -88,7 +97,7 @@ std::vector<TextLine> GroupLines(const std::vector<RecognisedWord>& words, doubl
         line = LineBuilder();
     };
     for (const RecognisedWord& word : words) {
-        if (word.bStartsLine)
+        if (word.bStartsLine || line.FarFrom(word.box))
             finish();
         if (HasVisibleText(word.strText))
             line.Add(word);

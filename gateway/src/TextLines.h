@@ -26,8 +26,9 @@ struct TextLine {
 
 // Lines in reading order (the order of the words). Boxes are divided by
 // scale and kept inside a picture of width x height. Words of one line are
-// joined with a space, except between two Chinese characters; lines without
-// visible text are left out.
+// joined with a space, except between two Chinese characters; a gap of
+// several line heights starts a new line (side-by-side columns); lines
+// without visible text are left out.
 std::vector<TextLine> GroupLines(const std::vector<RecognisedWord>& words, double scale, int width, int height);
 
 // The "numbers" kind: only digits and the characters numbers are written

@@ -38,6 +38,18 @@ TEST(GatewayTextLines, WordsBecomeLinesInThePicturesPixels)
     EXPECT_EQ(lines[2].box.top + lines[2].box.height, 55);
 }
 
+TEST(GatewayTextLines, ColumnsSideBySideAreLinesOfTheirOwn)
+{
+    std::vector<TextLine> lines = GroupLines({Word("Name:", 10, 10, 50, 20, true), Word("left", 66, 10, 40, 20),
+                                              Word("Right", 300, 10, 50, 20), Word("column", 356, 10, 60, 20)},
+                                             1.0, 500, 100);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].strText, "Name: left");
+    EXPECT_EQ(lines[0].box.width, 96);
+    EXPECT_EQ(lines[1].strText, "Right column");
+    EXPECT_EQ(lines[1].box.left, 300);
+}
+
 TEST(GatewayTextLines, RoundingOutwardsCoversTheText)
 {
     std::vector<TextLine> lines = GroupLines({Word("x", 7, 7, 9, 9, true)}, 2.5, 100, 100);
