@@ -14,8 +14,12 @@ bool IsCjk(char16_t c)
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+// No space before a word of closing punctuation alone (the engine may part
+// "connection." into two words), nor between two Chinese characters.
 bool NeedsSpaceBetween(const std::string& before, const std::string& after)
 {
+    if (after.find_first_not_of(".,;:!?)]}%") == std::string::npos)
+        return false;
     std::u16string left = KoChar::KoUtf8_2_CString(before);
     std::u16string right = KoChar::KoUtf8_2_CString(after);
     return left.empty() || right.empty() || !IsCjk(left.back()) || !IsCjk(right.front());

@@ -17,14 +17,14 @@ RecognisedWord Word(const std::string& text, int left, int top, int width, int h
 TEST(GatewayTextLines, WordsBecomeLinesInThePicturesPixels)
 {
     std::vector<RecognisedWord> words = {
-        Word("Hello,", 10, 10, 50, 20, true), Word("world", 70, 12, 48, 20),
+        Word("Hello,", 10, 10, 50, 20, true), Word("world", 70, 12, 42, 20), Word("!", 112, 12, 6, 20),
         Word("你好", 10, 50, 40, 22, true),   Word("世界", 52, 50, 40, 22), Word("OCR", 100, 50, 30, 22),
         Word(" ", 10, 90, 10, 10, true),  // a line without text
         Word("edge", 190, 95, 20, 20, true),
     };
     std::vector<TextLine> lines = GroupLines(words, 2.0, 100, 55);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0].strText, "Hello, world");
+    EXPECT_EQ(lines[0].strText, "Hello, world!");
     EXPECT_EQ(lines[1].strText, "你好世界 OCR");
     EXPECT_EQ(lines[2].strText, "edge");
     // Halved and rounded outwards: 10..118 x 10..32 -> 5..59 x 5..16.
