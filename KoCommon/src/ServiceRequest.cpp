@@ -9,7 +9,6 @@ std::string g_strUserId = "0";
 
 namespace {
 
-const char kAppKey[] = "3B7A0D59E2C41F86A9D03E7C51B2F4A8";
 const char kSalt[] = "txwqcjm_qmqg_0204_2_91_58_75";
 const char kProtocolVersion[] = "2";
 
@@ -46,7 +45,7 @@ std::string MakeSignAt(const std::string& timestamp)
     CJsonBuilder token;
     token.AddUserId(g_strUserId);
     token.AddString("timestamp", timestamp);
-    token.AddString("appkey", kAppKey);
+    token.AddString("appkey", kApplicationKey);
     std::string scrambled = ScrambleWithSalt(token.ToString());
     return KoChar::Base64_encode(reinterpret_cast<const unsigned char*>(scrambled.data()),
                                  static_cast<int>(scrambled.size()));

@@ -136,6 +136,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         items = [("method", self.command.encode()), ("path", path.encode()), ("query", url.query.encode())]
         items += [("header", ("%s: %s" % header).encode()) for header in self.headers.items()]
         items += [("field", name + b"=" + value) for name, value in fields]
+        if body and not fields:
+            items.append(("body", body))
         if tag != "-":  # "-": not recorded (benchmarks)
             self.recorder.add(tag, items)
         self._send(bad_peer(scenario) or self.answer(scenario, path, url.query, fields))

@@ -23,6 +23,7 @@ STAND_INS = {
     "gateway": ("gateway.py", "gateway"),
     "gateway-wrong-name": ("gateway.py", "wrong-name"),
     "translate-api": ("translate_api.py", None),
+    "libretranslate": ("libretranslate.py", None),
     "firmware": ("firmware.py", None),
     "proxy": ("proxy.py", None),
 }

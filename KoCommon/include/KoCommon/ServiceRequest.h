@@ -16,6 +16,8 @@ extern KO_API std::string g_strUserId;
 // Largest image sent: Base64 texts of this many characters or more are refused.
 constexpr size_t kMaxImageBase64 = 4194304;
 constexpr int kRecognitionTimeout = 60;  // seconds
+// The "appkey" of every token; our own gateway checks it.
+constexpr char kApplicationKey[] = "3B7A0D59E2C41F86A9D03E7C51B2F4A8";
 
 // The "sign" field of every gateway request, stamped with the current time.
 KO_API std::string MakeSign();
