@@ -13,6 +13,10 @@ public:
 
     int Run();
 
+    // Started once for the life of the process; a failure has been shown
+    // to the user when this returns false.
+    static bool StartWindowsSockets();
+
 private:
     static bool MakeProgramFolderCurrent();
 };

@@ -34,6 +34,20 @@ bool COrlekApp::MakeProgramFolderCurrent() {
     return true;
 }
 
+bool COrlekApp::StartWindowsSockets() {
+    // By name: the library stays out of the program's start.
+    HMODULE library = ::LoadLibraryW(L"ws2_32.dll");
+    auto startup = library ? reinterpret_cast<decltype(&WSAStartup)>(
+                                 reinterpret_cast<void*>(::GetProcAddress(library, "WSAStartup")))
+                           : nullptr;
+    WSADATA sockets{};
+    if (startup && startup(MAKEWORD(2, 2), &sockets) == 0) return true;
+    wchar_t text[128] = {};
+    ::LoadStringW(::GetModuleHandleW(nullptr), kSocketsFailedString, text, 128);
+    ::MessageBoxW(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
+    return false;
+}
+
 int COrlekApp::Run() {
     if (!HasUserId(AsUtf16(::GetCommandLineW()))) return 0;
     if (!MakeProgramFolderCurrent()) return 0;
@@ -51,13 +65,6 @@ int COrlekApp::Run() {
             return 0;
         }
 
-        WSADATA sockets{};
-        if (::WSAStartup(MAKEWORD(2, 2), &sockets) != 0) {
-            wchar_t text[128] = {};
-            ::LoadStringW(::GetModuleHandleW(nullptr), kSocketsFailedString, text, 128);
-            ::MessageBoxW(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
-            return 0;
-        }
         uikit::Gdip::Startup();
 
         COrlekDlg mainDialog(MakeCaptureModule());

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "KoCommon/KoUI.h"
+#include "OrlekApp.h"
 #include "KoCommon/Util.h"
 #include "uikit/UiScale.h"
 #include "KoCommon/Win32Wide.h"
@@ -56,6 +57,12 @@ BOOL COrlekDlg::OnInitDialog() {
 void COrlekDlg::OnClose() {
     ::ShowWindow(m_hWnd, SW_HIDE);
     OpenOverlay();
+    // Only the network needs Windows Sockets: they start once the first
+    // overlay is on screen, and a failure still ends the program.
+    if (!m_bSocketsChecked) {
+        m_bSocketsChecked = true;
+        if (!COrlekApp::StartWindowsSockets()) FinishExit();
+    }
 }
 
 void COrlekDlg::OnSize(UINT type, int /*cx*/, int /*cy*/) {

@@ -25,10 +25,12 @@ e2e_fail() {
   exit 1
 }
 
-# A private copy of the program, so that its config folder is the test's own.
+# A private copy of the program, so that its config folder is the test's own,
+# with the libcurl that it loads from its own folder.
 e2e_install_lensor() {
   mkdir -p "$E2E_DIR/app"
   cp "$LENSOR_EXE" "$E2E_DIR/app/Lensor.exe"
+  cp "$(dirname "$LENSOR_EXE")/KoCurl.dll" "$E2E_DIR/app/"
   echo "$E2E_DIR/app/Lensor.exe"
 }
 
