@@ -3,6 +3,7 @@
 # set). Every wait has a time-out; everything started is killed by pid.
 #   LENSOR_EXE   the built program (set by ctest)
 #   PATTERN_EXE  the pattern window helper (set by ctest)
+#   STARTUP_PROBE_EXE  starts a program, reports its first window (set by ctest)
 
 set -uo pipefail
 
