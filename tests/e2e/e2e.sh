@@ -4,6 +4,7 @@
 #   LENSOR_EXE   the built program (set by ctest)
 #   PATTERN_EXE  the pattern window helper (set by ctest)
 #   STARTUP_PROBE_EXE  starts a program, reports its first window (set by ctest)
+#   CENSUS_EXE   memory, GDI and USER objects of a window's program (set by ctest)
 
 set -uo pipefail
 
