@@ -13,6 +13,8 @@
 #include <cstdarg>
 #include <string>
 
+#include "SystemLibrary.h"
+
 namespace {
 
 constexpr wchar_t kLibraryName[] = L"KoCurl.dll";
@@ -44,7 +46,7 @@ HMODULE LoadBesideProgram() {
 
 template <typename Function>
 bool Find(HMODULE module, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    function = FindFunction<Function>(module, name);
     return function != nullptr;
 }
 

@@ -23,32 +23,12 @@
 #include "ComScope.h"
 #include "KoCommon/ProxyConfig.h"
 #include "KoCommon/Win32Wide.h"
+#include "SystemLibrary.h"
 
 using Microsoft::WRL::ComPtr;
 
 namespace CEnvironmentMonitor {
 namespace {
-
-// A system library loaded by name for the length of one probe, so that a
-// missing library or function is a fallback instead of a load failure.
-class SystemLibrary {
-public:
-    explicit SystemLibrary(const char* name) : m_module(LoadLibraryA(name)) {}
-    ~SystemLibrary() {
-        if (m_module) FreeLibrary(m_module);
-    }
-    SystemLibrary(const SystemLibrary&) = delete;
-    SystemLibrary& operator=(const SystemLibrary&) = delete;
-
-    template <typename Function>
-    Function Find(const char* name) const {
-        if (!m_module) return nullptr;
-        return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(m_module, name)));
-    }
-
-private:
-    HMODULE m_module;
-};
 
 // Windows Sockets for the length of one probe, from the library loaded by
 // name: a missing library or function means "not started".
