@@ -13,9 +13,9 @@ public:
 
     int Run();
 
-    // Started once for the life of the process; a failure has been shown
-    // to the user when this returns false.
+    // Started once, for the life of the process.
     static bool StartWindowsSockets();
+    static void ShowSocketsFailure();
 
 private:
     static bool MakeProgramFolderCurrent();

@@ -41,11 +41,13 @@ bool COrlekApp::StartWindowsSockets() {
                                  reinterpret_cast<void*>(::GetProcAddress(library, "WSAStartup")))
                            : nullptr;
     WSADATA sockets{};
-    if (startup && startup(MAKEWORD(2, 2), &sockets) == 0) return true;
+    return startup && startup(MAKEWORD(2, 2), &sockets) == 0;
+}
+
+void COrlekApp::ShowSocketsFailure() {
     wchar_t text[128] = {};
     ::LoadStringW(::GetModuleHandleW(nullptr), kSocketsFailedString, text, 128);
     ::MessageBoxW(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
-    return false;
 }
 
 int COrlekApp::Run() {

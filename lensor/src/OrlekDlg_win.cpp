@@ -3,11 +3,11 @@
 #include <shellapi.h>
 
 #include "KoCommon/KoUI.h"
-#include "OrlekApp.h"
 #include "KoCommon/Util.h"
 #include "uikit/UiScale.h"
 #include "KoCommon/Win32Wide.h"
 #include "uikit/YesOrNotDlg.h"
+#include "OrlekApp.h"
 
 namespace {
 
@@ -61,7 +61,11 @@ void COrlekDlg::OnClose() {
     // overlay is on screen, and a failure still ends the program.
     if (!m_bSocketsChecked) {
         m_bSocketsChecked = true;
-        if (!COrlekApp::StartWindowsSockets()) FinishExit();
+        if (!COrlekApp::StartWindowsSockets()) {
+            m_pOverlay.reset();  // the message must not open under the full-screen overlay
+            COrlekApp::ShowSocketsFailure();
+            FinishExit();
+        }
     }
 }
 
