@@ -13,4 +13,14 @@ for library in kocurl.dll ws2_32.dll dnsapi.dll wininet.dll iphlpapi.dll crypt32
   schannel.dll winmm.dll; do
   grep -qx "$library" <<<"$modules" && e2e_fail "$library is loaded before the overlay is shown"
 done
-echo "PASS: none of the network libraries before the overlay ($(wc -l <<<"$modules") libraries)"
+
+# Without Windows Sockets (the library switched off) the program still
+# starts: the sockets message shows with no overlay over it, and closing it
+# ends the program.
+WINEDLLOVERRIDES="$WINEDLLOVERRIDES;ws2_32=d" e2e_start "$exe" userID=42
+box=$(e2e_wait_window Error 20) || e2e_fail "no message without Windows Sockets"
+e2e_no_window_for "$E2E_OVERLAY_TITLE" 1 || e2e_fail "the overlay stayed over the sockets message"
+e2e_focus "$box"
+e2e_key Return
+e2e_wait_exit "$E2E_PID" 10 || e2e_fail "Lensor went on without Windows Sockets"
+echo "PASS: without Windows Sockets, the message and the end"
