@@ -13,7 +13,9 @@ public:
 
     int Run();
 
-    // Started once, for the life of the process.
+    // Once, for the life of the process, after the first overlay is on
+    // screen: its windows need neither.
+    static void InitCommonControls();
     static bool StartWindowsSockets();
     static void ShowSocketsFailure();
 

@@ -7,6 +7,7 @@
 
 #include "CaptureModule.h"
 #include "KoCommon/ProxyConfig.h"
+#include "KoCommon/SystemLibrary.h"
 #include "OrlekDlg.h"
 #include "uikit/Gdip.h"
 #include "KoCommon/Win32Wide.h"
@@ -34,12 +35,16 @@ bool COrlekApp::MakeProgramFolderCurrent() {
     return true;
 }
 
+void COrlekApp::InitCommonControls() {
+    // By name: the library stays out of the program's start.
+    auto init = FindFunction<decltype(&InitCommonControlsEx)>(::LoadLibraryW(L"comctl32.dll"), "InitCommonControlsEx");
+    INITCOMMONCONTROLSEX controls{sizeof(controls), 0xFF};
+    if (init) init(&controls);
+}
+
 bool COrlekApp::StartWindowsSockets() {
     // By name: the library stays out of the program's start.
-    HMODULE library = ::LoadLibraryW(L"ws2_32.dll");
-    auto startup = library ? reinterpret_cast<decltype(&WSAStartup)>(
-                                 reinterpret_cast<void*>(::GetProcAddress(library, "WSAStartup")))
-                           : nullptr;
+    auto startup = FindFunction<decltype(&WSAStartup)>(::LoadLibraryW(L"ws2_32.dll"), "WSAStartup");
     WSADATA sockets{};
     return startup && startup(MAKEWORD(2, 2), &sockets) == 0;
 }
@@ -54,8 +59,6 @@ int COrlekApp::Run() {
     if (!HasUserId(AsUtf16(::GetCommandLineW()))) return 0;
     if (!MakeProgramFolderCurrent()) return 0;
 
-    INITCOMMONCONTROLSEX controls{sizeof(controls), 0xFF};
-    ::InitCommonControlsEx(&controls);
     {
         CProxyConfig proxy;  // read once; registered while the program runs
 

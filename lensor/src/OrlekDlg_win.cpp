@@ -57,10 +57,11 @@ BOOL COrlekDlg::OnInitDialog() {
 void COrlekDlg::OnClose() {
     ::ShowWindow(m_hWnd, SW_HIDE);
     OpenOverlay();
-    // Only the network needs Windows Sockets: they start once the first
-    // overlay is on screen, and a failure still ends the program.
-    if (!m_bSocketsChecked) {
-        m_bSocketsChecked = true;
+    // The rest of the start comes once the first overlay is on screen: the
+    // common controls and Windows Sockets, whose failure still ends the program.
+    if (!m_bStartFinished) {
+        m_bStartFinished = true;
+        COrlekApp::InitCommonControls();
         if (!COrlekApp::StartWindowsSockets()) {
             m_pOverlay.reset();  // the message must not open under the full-screen overlay
             COrlekApp::ShowSocketsFailure();

@@ -112,11 +112,13 @@ TEST(ProcessCensus, ReadsAnotherProcess) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child{};
     SetEnvironmentVariableA(kChildVariable, prefix.c_str());
-    ASSERT_TRUE(CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child));
+    ASSERT_TRUE(
+        CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child));
     SetEnvironmentVariableA(kChildVariable, nullptr);
 
     ProcessCensus first, second;
-    const bool firstTaken = WaitForSingleObject(ready, kWaitMs) == WAIT_OBJECT_0 && TakeCensus(child.dwProcessId, first);
+    const bool firstTaken =
+        WaitForSingleObject(ready, kWaitMs) == WAIT_OBJECT_0 && TakeCensus(child.dwProcessId, first);
     SetEvent(more);
     const bool secondTaken = firstTaken && WaitForSingleObject(ready, kWaitMs) == WAIT_OBJECT_0 &&
                              TakeCensus(child.dwProcessId, second);

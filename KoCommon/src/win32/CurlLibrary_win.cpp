@@ -13,7 +13,7 @@
 #include <cstdarg>
 #include <string>
 
-#include "SystemLibrary.h"
+#include "KoCommon/SystemLibrary.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "ComScope.h"
 #include "KoCommon/ProxyConfig.h"
 #include "KoCommon/Win32Wide.h"
-#include "SystemLibrary.h"
+#include "KoCommon/SystemLibrary.h"
 
 using Microsoft::WRL::ComPtr;
 
@@ -240,7 +240,8 @@ bool FindSpeakerControl(const MixerLibrary& mixers, HMIXER mixer, bool mute, MIX
     line.cbStruct = sizeof line;
     line.dwComponentType = MIXERLINE_COMPONENTTYPE_DST_SPEAKERS;
     const auto object = reinterpret_cast<HMIXEROBJ>(mixer);
-    if (mixers.getLineInfo(object, &line, MIXER_OBJECTF_HMIXER | MIXER_GETLINEINFOF_COMPONENTTYPE) != MMSYSERR_NOERROR) {
+    const DWORD byType = MIXER_OBJECTF_HMIXER | MIXER_GETLINEINFOF_COMPONENTTYPE;
+    if (mixers.getLineInfo(object, &line, byType) != MMSYSERR_NOERROR) {
         return false;
     }
     MIXERLINECONTROLSW controls = {};

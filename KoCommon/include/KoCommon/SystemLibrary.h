@@ -1,7 +1,7 @@
 #pragma once
-// Libraries loaded by name, so that a missing library or function is a
-// fallback instead of a failure to start, and a library that only some
-// calls need stays out of the program's start.
+// Libraries loaded by name (Windows only), so that a missing library or
+// function is a fallback instead of a failure to start, and a library that
+// only some calls need stays out of the program's start.
 
 #include <windows.h>
 
