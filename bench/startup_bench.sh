@@ -3,11 +3,11 @@
 # shown, beside the same time for a plain program that only opens one
 # full-screen window (the pattern window helper). Both are started from
 # inside Wine by tests/e2e/StartupProbe.exe, as the host client starts
-# Lensor, alternately in one Wine session after one discarded round each,
-# with the Wine desktop kept alive by a small window, as the user's desktop
-# is. Prints every time, the best and the median and their ratios, then the
-# libraries Lensor has loaded when its overlay is shown. Needs a Wine
-# session (scripts/lib/wine-session.sh).
+# Lensor, alternately (each first in every other round) in one Wine session
+# after one discarded round each, with the Wine desktop kept alive by a
+# small window, as the user's desktop is. Prints every time, the best and
+# the median and their ratios, then the libraries Lensor has loaded when its
+# overlay is shown. Needs a Wine session (scripts/lib/wine-session.sh).
 #   bench/startup_bench.sh [rounds]      default 15
 #   LENSOR_EXE, PATTERN_EXE, PROBE_EXE: the programs (default: the win32 build)
 set -uo pipefail
@@ -36,9 +36,11 @@ LENSOR_TITLE='Lensor 截图'
 
 # Appends to the named array the milliseconds from the start of the program
 # to its window with the title being shown; nothing when it did not show.
+# The pause lets the desktop settle after the program measured before.
 time_to_window() {  # array title program arguments...
   local -n times=$1
   local ms
+  sleep 0.2
   ms=$(timeout 30 wine "$PROBE_EXE" time "${@:2}" 2>/dev/null | tr -d '\r') && times+=("$ms")
 }
 
@@ -58,9 +60,11 @@ warmup=()
 time_to_window warmup Baseline "$PATTERN" 0 0 "$WIDTH" "$HEIGHT" Baseline
 time_to_window warmup "$LENSOR_TITLE" "$LENSOR" userID=10001
 plain=() lensor=()
-for _ in $(seq "$ROUNDS"); do
-  time_to_window plain Baseline "$PATTERN" 0 0 "$WIDTH" "$HEIGHT" Baseline
-  time_to_window lensor "$LENSOR_TITLE" "$LENSOR" userID=10001
+time_plain() { time_to_window plain Baseline "$PATTERN" 0 0 "$WIDTH" "$HEIGHT" Baseline; }
+time_lensor() { time_to_window lensor "$LENSOR_TITLE" "$LENSOR" userID=10001; }
+# Each goes first in every other round: neither always follows the other.
+for round in $(seq "$ROUNDS"); do
+  if [ $((round % 2)) -eq 1 ]; then time_plain; time_lensor; else time_lensor; time_plain; fi
 done
 [ ${#plain[@]} -gt 0 ] && [ ${#lensor[@]} -gt 0 ] || { echo "startup: no window appeared" >&2; exit 1; }
 
