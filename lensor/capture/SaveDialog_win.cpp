@@ -1,11 +1,10 @@
 #include "SaveDialog.h"
 
-#include <commdlg.h>
-
 #include <vector>
 
 #include "ModalDialogs.h"
 #include "KoCommon/Win32Wide.h"
+#include "uikit/SaveFileDialog.h"
 
 namespace capture {
 
@@ -35,7 +34,7 @@ std::u16string AskPngPath(HWND owner, const std::u16string& folder, const std::u
     ofn.lpstrTitle = AsWide(u"请选择要保存的.png文件");
     ofn.Flags = OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING;
     ofn.lpfnHook = Hook;
-    if (!::GetSaveFileNameW(&ofn)) return {};
+    if (!uikit::AskSaveFileName(ofn)) return {};
     return std::u16string(file.data());
 }
 

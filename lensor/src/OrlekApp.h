@@ -13,6 +13,12 @@ public:
 
     int Run();
 
+    // Once, for the life of the process, after the first overlay is on
+    // screen: its windows need neither.
+    static void InitCommonControls();
+    static bool StartWindowsSockets();
+    static void ShowSocketsFailure();
+
 private:
     static bool MakeProgramFolderCurrent();
 };

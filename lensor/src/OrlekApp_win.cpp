@@ -7,6 +7,7 @@
 
 #include "CaptureModule.h"
 #include "KoCommon/ProxyConfig.h"
+#include "KoCommon/SystemLibrary.h"
 #include "OrlekDlg.h"
 #include "uikit/Gdip.h"
 #include "KoCommon/Win32Wide.h"
@@ -34,12 +35,30 @@ bool COrlekApp::MakeProgramFolderCurrent() {
     return true;
 }
 
+void COrlekApp::InitCommonControls() {
+    // By name: the library stays out of the program's start.
+    auto init = FindFunction<decltype(&InitCommonControlsEx)>(::LoadLibraryW(L"comctl32.dll"), "InitCommonControlsEx");
+    INITCOMMONCONTROLSEX controls{sizeof(controls), 0xFF};
+    if (init) init(&controls);
+}
+
+bool COrlekApp::StartWindowsSockets() {
+    // By name: the library stays out of the program's start.
+    auto startup = FindFunction<decltype(&WSAStartup)>(::LoadLibraryW(L"ws2_32.dll"), "WSAStartup");
+    WSADATA sockets{};
+    return startup && startup(MAKEWORD(2, 2), &sockets) == 0;
+}
+
+void COrlekApp::ShowSocketsFailure() {
+    wchar_t text[128] = {};
+    ::LoadStringW(::GetModuleHandleW(nullptr), kSocketsFailedString, text, 128);
+    ::MessageBoxW(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
+}
+
 int COrlekApp::Run() {
     if (!HasUserId(AsUtf16(::GetCommandLineW()))) return 0;
     if (!MakeProgramFolderCurrent()) return 0;
 
-    INITCOMMONCONTROLSEX controls{sizeof(controls), 0xFF};
-    ::InitCommonControlsEx(&controls);
     {
         CProxyConfig proxy;  // read once; registered while the program runs
 
@@ -51,13 +70,6 @@ int COrlekApp::Run() {
             return 0;
         }
 
-        WSADATA sockets{};
-        if (::WSAStartup(MAKEWORD(2, 2), &sockets) != 0) {
-            wchar_t text[128] = {};
-            ::LoadStringW(::GetModuleHandleW(nullptr), kSocketsFailedString, text, 128);
-            ::MessageBoxW(nullptr, text, nullptr, MB_OK | MB_ICONERROR);
-            return 0;
-        }
         uikit::Gdip::Startup();
 
         COrlekDlg mainDialog(MakeCaptureModule());

@@ -47,5 +47,6 @@ private:
     DWORD m_dwExitTick = 0;
     std::string m_strPendingShell;
     bool m_bFirstSize = true;
+    bool m_bStartFinished = false;
     CaptureModule m_capture;
 };

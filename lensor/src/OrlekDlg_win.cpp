@@ -7,6 +7,7 @@
 #include "uikit/UiScale.h"
 #include "KoCommon/Win32Wide.h"
 #include "uikit/YesOrNotDlg.h"
+#include "OrlekApp.h"
 
 namespace {
 
@@ -56,6 +57,17 @@ BOOL COrlekDlg::OnInitDialog() {
 void COrlekDlg::OnClose() {
     ::ShowWindow(m_hWnd, SW_HIDE);
     OpenOverlay();
+    // The rest of the start comes once the first overlay is on screen: the
+    // common controls and Windows Sockets, whose failure still ends the program.
+    if (!m_bStartFinished) {
+        m_bStartFinished = true;
+        COrlekApp::InitCommonControls();
+        if (!COrlekApp::StartWindowsSockets()) {
+            m_pOverlay.reset();  // the message must not open under the full-screen overlay
+            COrlekApp::ShowSocketsFailure();
+            FinishExit();
+        }
+    }
 }
 
 void COrlekDlg::OnSize(UINT type, int /*cx*/, int /*cy*/) {

@@ -3,6 +3,8 @@
 # set). Every wait has a time-out; everything started is killed by pid.
 #   LENSOR_EXE   the built program (set by ctest)
 #   PATTERN_EXE  the pattern window helper (set by ctest)
+#   STARTUP_PROBE_EXE  starts a program, reports its first window (set by ctest)
+#   CENSUS_EXE   memory, GDI and USER objects of a window's program (set by ctest)
 
 set -uo pipefail
 
@@ -25,10 +27,12 @@ e2e_fail() {
   exit 1
 }
 
-# A private copy of the program, so that its config folder is the test's own.
+# A private copy of the program, so that its config folder is the test's own,
+# with the libcurl that it loads from its own folder.
 e2e_install_lensor() {
   mkdir -p "$E2E_DIR/app"
   cp "$LENSOR_EXE" "$E2E_DIR/app/Lensor.exe"
+  cp "$(dirname "$LENSOR_EXE")/KoCurl.dll" "$E2E_DIR/app/"
   echo "$E2E_DIR/app/Lensor.exe"
 }
 

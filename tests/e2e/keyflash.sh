@@ -26,6 +26,7 @@ kf_install() {  # case firmware-scenario library [scenario lines...]
   KF_TAG=keyflash-$case-$$
   mkdir -p "$KF_APP/config"
   cp "$KEYFLASH_EXE" "$KF_APP/Keyflash.exe"
+  cp "$(dirname "$KEYFLASH_EXE")/KoCurl.dll" "$KF_APP/"
   case $library in
     ok) cp "$SNXHIDLIB_DLL" "$KF_APP/SnxHidLib.dll" ;;
     no-*) cp "$(dirname "$SNXHIDLIB_DLL")/SnxHidLib_No${library#no-}.dll" "$KF_APP/SnxHidLib.dll" ;;

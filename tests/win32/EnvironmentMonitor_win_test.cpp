@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,18 @@ TEST(EnvironmentProbe, VersionMatchesTheKernelsNumbers) {
     const auto expected = Monitor::Rules::ClassifyVersion(kernel.dwMajorVersion, kernel.dwMinorVersion);
     EXPECT_EQ(Monitor::OsVersion(), expected.value);
     EXPECT_EQ(Monitor::OsVersionName(), expected.name);
+}
+
+// The Wine test sessions report the Windows version they were asked for
+// (win10 as users run, win7 for the paths of older systems).
+TEST(EnvironmentProbe, VersionIsTheOneTheTestSessionAskedFor) {
+    const char* session = std::getenv("KO_WINE_VERSION");
+    if (!session) GTEST_SKIP() << "not in a Wine test session";
+    const std::map<std::string, std::string> names = {
+        {"win10", "Win10"}, {"win81", "Win8.1"}, {"win8", "Win8"}, {"win7", "Win7"},
+        {"vista", "Windows Vista and 2008"}, {"winxp", "Windows XP"}};
+    ASSERT_EQ(names.count(session), 1u) << session;
+    EXPECT_EQ(Monitor::OsVersionName(), names.at(session));
 }
 
 TEST(EnvironmentProbe, ScreenRectanglesHoldThePrimaryMonitor) {

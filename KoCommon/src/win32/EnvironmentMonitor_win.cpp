@@ -23,48 +23,42 @@
 #include "ComScope.h"
 #include "KoCommon/ProxyConfig.h"
 #include "KoCommon/Win32Wide.h"
+#include "KoCommon/SystemLibrary.h"
 
 using Microsoft::WRL::ComPtr;
 
 namespace CEnvironmentMonitor {
 namespace {
 
-// A system library loaded by name for the length of one probe, so that a
-// missing library or function is a fallback instead of a load failure.
-class SystemLibrary {
-public:
-    explicit SystemLibrary(const char* name) : m_module(LoadLibraryA(name)) {}
-    ~SystemLibrary() {
-        if (m_module) FreeLibrary(m_module);
-    }
-    SystemLibrary(const SystemLibrary&) = delete;
-    SystemLibrary& operator=(const SystemLibrary&) = delete;
-
-    template <typename Function>
-    Function Find(const char* name) const {
-        if (!m_module) return nullptr;
-        return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(m_module, name)));
-    }
-
-private:
-    HMODULE m_module;
-};
-
+// Windows Sockets for the length of one probe, from the library loaded by
+// name: a missing library or function means "not started".
 class WinsockScope {
 public:
-    WinsockScope() {
+    WinsockScope()
+        : m_library("ws2_32.dll"),
+          m_cleanup(m_library.Find<decltype(&WSACleanup)>("WSACleanup")),
+          m_hostByName(m_library.Find<decltype(&gethostbyname)>("gethostbyname")),
+          m_hostName(m_library.Find<decltype(&gethostname)>("gethostname")) {
+        auto startup = m_library.Find<decltype(&WSAStartup)>("WSAStartup");
         WSADATA data;
-        m_started = WSAStartup(MAKEWORD(2, 2), &data) == 0;
+        m_started = startup && m_cleanup && m_hostByName && m_hostName && startup(MAKEWORD(2, 2), &data) == 0;
     }
     ~WinsockScope() {
-        if (m_started) WSACleanup();
+        if (m_started) m_cleanup();
     }
     WinsockScope(const WinsockScope&) = delete;
     WinsockScope& operator=(const WinsockScope&) = delete;
 
     bool Started() const { return m_started; }
+    // Only once started.
+    const hostent* HostByName(const char* name) const { return m_hostByName(name); }
+    bool HostName(char* name, int size) const { return m_hostName(name, size) == 0; }
 
 private:
+    SystemLibrary m_library;
+    decltype(&WSACleanup) m_cleanup;
+    decltype(&gethostbyname) m_hostByName;
+    decltype(&gethostname) m_hostName;
     bool m_started;
 };
 
@@ -108,8 +102,10 @@ const Rules::VersionInfo& CachedVersion() {
 bool IsLegacy() { return OsVersion() == WindowsVersion_Legacy; }
 
 bool ProbeWinInet() {
+    SystemLibrary wininet("wininet.dll");
+    auto getState = wininet.Find<decltype(&InternetGetConnectedState)>("InternetGetConnectedState");
     DWORD flags = 0;
-    return InternetGetConnectedState(&flags, 0) != FALSE;
+    return getState && getState(&flags, 0) != FALSE;
 }
 
 bool ProbeNetworkListManager() {
@@ -139,12 +135,13 @@ std::string FirstAddressOf(const hostent* host) {
     return Rules::DottedIPv4(address);
 }
 
-std::vector<Rules::RouteRow> ReadRoutes() {
+std::vector<Rules::RouteRow> ReadRoutes(const SystemLibrary& iphlpapi) {
+    auto getForwardTable = iphlpapi.Find<decltype(&GetIpForwardTable)>("GetIpForwardTable");
     ULONG size = 0;
-    if (GetIpForwardTable(nullptr, &size, TRUE) != ERROR_INSUFFICIENT_BUFFER) return {};
+    if (!getForwardTable || getForwardTable(nullptr, &size, TRUE) != ERROR_INSUFFICIENT_BUFFER) return {};
     std::vector<unsigned char> buffer(size);
     auto* table = reinterpret_cast<MIB_IPFORWARDTABLE*>(buffer.data());
-    if (GetIpForwardTable(table, &size, TRUE) != NO_ERROR) return {};
+    if (getForwardTable(table, &size, TRUE) != NO_ERROR) return {};
     std::vector<Rules::RouteRow> rows;
     for (DWORD i = 0; i < table->dwNumEntries; ++i) {
         const MIB_IPFORWARDROW& row = table->table[i];
@@ -153,13 +150,15 @@ std::vector<Rules::RouteRow> ReadRoutes() {
     return rows;
 }
 
-std::string AddressOfInterface(DWORD interfaceIndex) {
+std::string AddressOfInterface(const SystemLibrary& iphlpapi, DWORD interfaceIndex) {
+    auto getAddressTable = iphlpapi.Find<decltype(&GetIpAddrTable)>("GetIpAddrTable");
+    if (!getAddressTable) return "";
     ULONG size = 260;
     std::vector<unsigned char> buffer(size);
-    DWORD result = GetIpAddrTable(reinterpret_cast<MIB_IPADDRTABLE*>(buffer.data()), &size, FALSE);
+    DWORD result = getAddressTable(reinterpret_cast<MIB_IPADDRTABLE*>(buffer.data()), &size, FALSE);
     if (result == ERROR_INSUFFICIENT_BUFFER) {
         buffer.assign(size, 0);
-        result = GetIpAddrTable(reinterpret_cast<MIB_IPADDRTABLE*>(buffer.data()), &size, FALSE);
+        result = getAddressTable(reinterpret_cast<MIB_IPADDRTABLE*>(buffer.data()), &size, FALSE);
     }
     if (result != NO_ERROR) return "";
     const auto* table = reinterpret_cast<const MIB_IPADDRTABLE*>(buffer.data());
@@ -211,13 +210,38 @@ int SetEndpointVolume(int value, bool mute) {
     return level;
 }
 
+// The mixer functions of winmm, loaded for one volume change.
+struct MixerLibrary {
+    explicit MixerLibrary(const SystemLibrary& winmm)
+        : getNumDevs(winmm.Find<decltype(&mixerGetNumDevs)>("mixerGetNumDevs")),
+          open(winmm.Find<decltype(&mixerOpen)>("mixerOpen")),
+          close(winmm.Find<decltype(&mixerClose)>("mixerClose")),
+          getLineInfo(winmm.Find<decltype(&mixerGetLineInfoW)>("mixerGetLineInfoW")),
+          getLineControls(winmm.Find<decltype(&mixerGetLineControlsW)>("mixerGetLineControlsW")),
+          getControlDetails(winmm.Find<decltype(&mixerGetControlDetailsW)>("mixerGetControlDetailsW")),
+          setControlDetails(winmm.Find<decltype(&mixerSetControlDetails)>("mixerSetControlDetails")) {}
+
+    bool Complete() const {
+        return getNumDevs && open && close && getLineInfo && getLineControls && getControlDetails && setControlDetails;
+    }
+
+    decltype(&mixerGetNumDevs) getNumDevs;
+    decltype(&mixerOpen) open;
+    decltype(&mixerClose) close;
+    decltype(&mixerGetLineInfoW) getLineInfo;
+    decltype(&mixerGetLineControlsW) getLineControls;
+    decltype(&mixerGetControlDetailsW) getControlDetails;
+    decltype(&mixerSetControlDetails) setControlDetails;
+};
+
 // The speaker line's volume (or mute) control of one mixer device.
-bool FindSpeakerControl(HMIXER mixer, bool mute, MIXERCONTROLW& control) {
+bool FindSpeakerControl(const MixerLibrary& mixers, HMIXER mixer, bool mute, MIXERCONTROLW& control) {
     MIXERLINEW line = {};
     line.cbStruct = sizeof line;
     line.dwComponentType = MIXERLINE_COMPONENTTYPE_DST_SPEAKERS;
     const auto object = reinterpret_cast<HMIXEROBJ>(mixer);
-    if (mixerGetLineInfoW(object, &line, MIXER_OBJECTF_HMIXER | MIXER_GETLINEINFOF_COMPONENTTYPE) != MMSYSERR_NOERROR) {
+    const DWORD byType = MIXER_OBJECTF_HMIXER | MIXER_GETLINEINFOF_COMPONENTTYPE;
+    if (mixers.getLineInfo(object, &line, byType) != MMSYSERR_NOERROR) {
         return false;
     }
     MIXERLINECONTROLSW controls = {};
@@ -227,18 +251,18 @@ bool FindSpeakerControl(HMIXER mixer, bool mute, MIXERCONTROLW& control) {
     controls.cControls = 1;
     controls.cbmxctrl = sizeof control;
     controls.pamxctrl = &control;
-    return mixerGetLineControlsW(object, &controls, MIXER_OBJECTF_HMIXER | MIXER_GETLINECONTROLSF_ONEBYTYPE) ==
+    return mixers.getLineControls(object, &controls, MIXER_OBJECTF_HMIXER | MIXER_GETLINECONTROLSF_ONEBYTYPE) ==
            MMSYSERR_NOERROR;
 }
 
-int SetMixerDeviceVolume(UINT device, int value, bool mute) {
+int SetMixerDeviceVolume(const MixerLibrary& mixers, UINT device, int value, bool mute) {
     HMIXER mixer;
-    if (mixerOpen(&mixer, device, 0, 0, MIXER_OBJECTF_MIXER) != MMSYSERR_NOERROR) return -1;
+    if (mixers.open(&mixer, device, 0, 0, MIXER_OBJECTF_MIXER) != MMSYSERR_NOERROR) return -1;
     const auto object = reinterpret_cast<HMIXEROBJ>(mixer);
     int result = -1;
     MIXERCONTROLW control = {};
     control.cbStruct = sizeof control;
-    if (FindSpeakerControl(mixer, mute, control)) {
+    if (FindSpeakerControl(mixers, mixer, mute, control)) {
         MIXERCONTROLDETAILS_UNSIGNED number = {};  // same layout as the boolean details
         MIXERCONTROLDETAILS details = {};
         details.cbStruct = sizeof details;
@@ -249,23 +273,26 @@ int SetMixerDeviceVolume(UINT device, int value, bool mute) {
         const DWORD flags = MIXER_OBJECTF_HMIXER | MIXER_SETCONTROLDETAILSF_VALUE;
         if (mute) {
             number.dwValue = static_cast<DWORD>(value);
-            if (mixerSetControlDetails(object, &details, flags) == MMSYSERR_NOERROR) result = value;
-        } else if (mixerGetControlDetailsW(object, &details, MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE) ==
+            if (mixers.setControlDetails(object, &details, flags) == MMSYSERR_NOERROR) result = value;
+        } else if (mixers.getControlDetails(object, &details, MIXER_OBJECTF_HMIXER | MIXER_GETCONTROLDETAILSF_VALUE) ==
                    MMSYSERR_NOERROR) {
             const int current = Rules::MixerLevel(number.dwValue, control.Bounds.dwMinimum, control.Bounds.dwMaximum);
             const int level = Rules::NextStepCodeLevel(current, value, 10);
             number.dwValue = Rules::MixerValue(level, control.Bounds.dwMaximum);
-            if (mixerSetControlDetails(object, &details, flags) == MMSYSERR_NOERROR) result = level;
+            if (mixers.setControlDetails(object, &details, flags) == MMSYSERR_NOERROR) result = level;
         }
     }
-    mixerClose(mixer);
+    mixers.close(mixer);
     return result;
 }
 
 int SetMixerVolume(int value, bool mute) {
+    SystemLibrary winmm("winmm.dll");
+    const MixerLibrary mixers(winmm);
+    if (!mixers.Complete()) return -1;
     int result = -1;
-    for (UINT device = 0, count = mixerGetNumDevs(); device < count; ++device) {
-        result = SetMixerDeviceVolume(device, value, mute);
+    for (UINT device = 0, count = mixers.getNumDevs(); device < count; ++device) {
+        result = SetMixerDeviceVolume(mixers, device, value, mute);
         if (result == -1) break;
     }
     return result;
@@ -447,7 +474,7 @@ std::string GetInternetIP() {
     std::lock_guard<std::mutex> guard(lock);
     if (address == "0.0.0.0") {
         WinsockScope sockets;
-        const std::string found = sockets.Started() ? FirstAddressOf(gethostbyname(KO_IP_LOOKUP_HOST)) : "";
+        const std::string found = sockets.Started() ? FirstAddressOf(sockets.HostByName(KO_IP_LOOKUP_HOST)) : "";
         if (!found.empty()) address = found;
     }
     return address;
@@ -456,13 +483,14 @@ std::string GetInternetIP() {
 std::string GetLocalIP() {
     WinsockScope sockets;
     char name[256] = {};
-    if (!sockets.Started() || gethostname(name, sizeof name) != 0) return "";
-    return FirstAddressOf(gethostbyname(name));
+    if (!sockets.Started() || !sockets.HostName(name, sizeof name)) return "";
+    return FirstAddressOf(sockets.HostByName(name));
 }
 
 std::string GetLocalIP_Using() {
-    const DWORD routed = Rules::DefaultRouteInterface(ReadRoutes());
-    return routed ? AddressOfInterface(routed) : "";
+    SystemLibrary iphlpapi("iphlpapi.dll");
+    const DWORD routed = Rules::DefaultRouteInterface(ReadRoutes(iphlpapi));
+    return routed ? AddressOfInterface(iphlpapi, routed) : "";
 }
 
 std::string GetDefaultBrowser() {
@@ -474,7 +502,7 @@ std::string GetComputerName_2312() {
     char name[128] = {};
     {
         WinsockScope sockets;
-        if (sockets.Started() && gethostname(name, sizeof name) != 0) name[0] = '\0';
+        if (sockets.Started() && !sockets.HostName(name, sizeof name)) name[0] = '\0';
     }
     if (!name[0]) {
         DWORD size = sizeof name;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KoCommon/EnvironmentMonitor.h"
+#include "KoCommon/SystemLibrary.h"
 #include "KoCommon/Util.h"
 #include "uikit/Edid.h"
 #include "uikit/FontSet.h"
@@ -22,16 +23,11 @@ namespace {
 constexpr int kPerMonitorAware = 2;
 constexpr int kEffectiveDpi = 0;
 
-template <typename Function>
-Function LibraryFunction(HMODULE library, const char* name) {
-    return library ? reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(library, name))) : nullptr;
-}
-
 void BecomeDpiAware() {
     ::SetProcessDPIAware();
     HMODULE shcore = ::LoadLibraryW(L"Shcore.dll");
     using SetAwareness = HRESULT(WINAPI*)(int);
-    if (auto set = LibraryFunction<SetAwareness>(shcore, "SetProcessDpiAwareness")) set(kPerMonitorAware);
+    if (auto set = FindFunction<SetAwareness>(shcore, "SetProcessDpiAwareness")) set(kPerMonitorAware);
     if (shcore) ::FreeLibrary(shcore);
 }
 
@@ -40,7 +36,7 @@ int MeasureDpi() {
     HMODULE shcore = ::LoadLibraryW(L"SHCore.dll");
     using GetDpi = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
     UINT x = 0, y = 0;
-    const auto get = LibraryFunction<GetDpi>(shcore, "GetDpiForMonitor");
+    const auto get = FindFunction<GetDpi>(shcore, "GetDpiForMonitor");
     const bool found = get && SUCCEEDED(get(monitor, kEffectiveDpi, &x, &y));
     if (shcore) ::FreeLibrary(shcore);
     if (found) return static_cast<int>(x);
