@@ -67,6 +67,8 @@ protected:
     void OnMouseLeave() override;
     void OnLButtonDown(UINT flags, POINT pt) override;
     void OnLButtonUp(UINT flags, POINT pt) override;
+    // A quick second press is a press like any other.
+    void OnLButtonDblClk(UINT flags, POINT pt) override { OnLButtonDown(flags, pt); }
     bool PreTranslateMessage(MSG& msg) override;
     bool OnMessage(UINT message, WPARAM wp, LPARAM lp, LRESULT& result) override;
     const uikit::UiRect* Band() const override { return m_input.Band(); }

@@ -292,8 +292,8 @@ void COcrViewDlg::OnLButtonDown(UINT, POINT pt) {
 
 void COcrViewDlg::OnLButtonUp(UINT, POINT pt) {
     if (m_bClosed) return;
-    if (::GetCapture() == m_hWnd) ::ReleaseCapture();
     const OcrInputAction action = m_input.LeftUp({pt.x, pt.y});
+    if (::GetCapture() == m_hWnd) ::ReleaseCapture();  // after the band has ended: no leave
     RepaintChanged();
     Run(action);
 }

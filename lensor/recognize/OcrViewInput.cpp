@@ -31,6 +31,7 @@ void COcrViewInput::Select(int index) {
 
 bool COcrViewInput::SelectOverlapping(const uikit::UiRect& band) {
     ClearSelection();
+    if (band.IsEmpty()) return false;  // a point or a line overlaps nothing
     bool any = false;
     uikit::UiRect all;
     for (std::size_t i = 0; i < m_view.Blocks().size(); ++i) {

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "CaptureModule.h"
+#include "KoCommon/Endpoints.h"
 #include "KoCommon/ProxyConfig.h"
 #include "OrlekDlg.h"
 #include "uikit/Gdip.h"
@@ -37,6 +38,9 @@ bool COrlekApp::MakeProgramFolderCurrent() {
 int COrlekApp::Run() {
     if (!HasUserId(AsUtf16(::GetCommandLineW()))) return 0;
     if (!MakeProgramFolderCurrent()) return 0;
+
+    // Where the services live (the compiled-in defaults unless the file says otherwise).
+    Endpoints::Load(".\\config\\Endpoints.ini");
 
     INITCOMMONCONTROLSEX controls{sizeof(controls), 0xFF};
     ::InitCommonControlsEx(&controls);
