@@ -10,6 +10,14 @@ using namespace recognize;
 namespace {
 
 constexpr int kCoverageSteps = 255;
+// Coordinates and sizes from a reply are kept within this, so that sums and
+// doubled sizes cannot overflow.
+constexpr int kCoordinateLimit = 1 << 24;
+// The tallest font the fitting starts from: a reply's box may be absurdly
+// tall, and each height tried is one measurement.
+constexpr int kMaxFittedHeight = 1024;
+
+int Clamp(int v) { return std::max(-kCoordinateLimit, std::min(kCoordinateLimit, v)); }
 
 // The share of [a, b) covered by [lo, hi).
 double Overlap(double a, double b, double lo, double hi) {
@@ -49,13 +57,14 @@ int COcrTextBlock::FitFontHeight(const std::u16string& text, int w, int h, int m
     if (h >= 2 * w) return std::max(1, w);  // a vertical column: as tall as the column is wide
     if (minHeight >= h) return minHeight;
     if (singleLine) return h;
-    for (int height = h; height > minHeight; --height)
+    for (int height = std::min(h, kMaxFittedHeight); height > minHeight; --height)
         if (measurer.LineWidth(text, face, height) < w) return height;
     return minHeight;
 }
 
 void COcrTextBlock::SetText(const void* owner, const std::u16string& text, int x, int y, int w, int h, int style,
                             ITextMeasurer& measurer, double scale) {
+    x = Clamp(x), y = Clamp(y), w = Clamp(w), h = Clamp(h);
     m_pOwner = owner;
     m_strText = text;
     m_rect = uikit::UiRect{x, y, x + w, y + h};

@@ -39,7 +39,9 @@ public:
     static constexpr double kOutlineWidth = 1.2;  // times the scale factor
 
     // Stores the text, rectangle (x, y, x + w, y + h) and style, builds the
-    // plates, fits the font (see Part 3.4) and marks the block dirty. scale
+    // plates, fits the font (see Part 3.4) and marks the block dirty. Each
+    // value is first kept within +-2^24, and the heights tried start at
+    // most at 1024 (a reply's box may be absurd). scale
     // is the display scale factor, used for the quick-calc outline.
     void SetText(const void* owner, const std::u16string& text, int x, int y, int w, int h, int style,
                  recognize::ITextMeasurer& measurer, double scale);
