@@ -84,7 +84,7 @@ RecognitionResult RecognizeBase64(const std::string& imageBase64, const Recognit
     if (imageBase64.size() >= kMaxImageBase64)
         return Fail(RecognitionStatus::ImageTooLarge, u"您截取的图片过大", sink);
     CHttpClient client;
-    client.m_nTimeout = kRecognitionTimeout;
+    client.m_nTimeout = request.nTimeout;
     int result = request.bItr ? client.RequestItr(imageBase64) : client.RequestOcr(imageBase64, request.nKind);
     if (result != 0)
         return Fail(RecognitionStatus::NoConnection, u"图片识别失败：未能连接服务器", sink);

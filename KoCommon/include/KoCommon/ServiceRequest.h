@@ -32,6 +32,7 @@ KO_API std::string OcrPath(int kind);
 struct RecognitionRequest {
     bool bItr = false;  // the quick-calculation engine; otherwise text recognition
     int nKind = 0;      // text recognition kind (OcrPath)
+    int nTimeout = kRecognitionTimeout;  // seconds for the whole request
 };
 
 // How a recognition ended.
