@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     Gateway, OcrViewBadPeerTest,
     testing::Values(BadPeer{"refused", "badcode", u"图片识别失败：账号权限不够"},
                     BadPeer{"no_retCode", "nocode", u"图片识别失败：连接服务器失败"},
+                    BadPeer{"not_JSON", "notjson", u"图片识别失败：连接服务器失败"},
                     BadPeer{"reset", "reset", u"图片识别失败：未能连接服务器"},
                     BadPeer{"slower_than_the_time_out", "slow-15", u"图片识别失败：未能连接服务器", 3},
                     BadPeer{"oversized_image", "ok", u"您截取的图片过大", kRecognitionTimeout, true}),

@@ -40,8 +40,8 @@ enum class RecognitionStatus {
     Ok,              // strContent holds the engine's reply
     ImageTooLarge,   // nothing was sent (the quick-calc window closes instead)
     NoConnection,    // transport failure
-    NotJson,         // the reply did not parse: no message
-    NoRetCode,       // a reply without "retCode"
+    NotJson,         // the reply did not parse
+    NoRetCode,       // a reply without "retCode" (the same message as NotJson)
     NoPermission,    // any "retCode" other than "0000"
 };
 
