@@ -118,3 +118,26 @@ BlockTextLayout COcrTextBlock::TextLayout() const {
     if (!m_bHorizontal || m_bWrap) return BlockTextLayout::WrappedCentred;
     return BlockTextLayout::CentredLine;
 }
+
+namespace recognize {
+
+std::u16string EllipsizedLine(const std::u16string& text, int width,
+                              const std::function<int(const std::u16string&)>& lineWidth) {
+    if (lineWidth(text) <= width) return text;
+    const auto isLowSurrogate = [&text](std::size_t i) { return text[i] >= 0xDC00 && text[i] <= 0xDFFF; };
+    // The longest beginning that fits with the ellipsis: widths grow with
+    // the length, so a binary search over it.
+    std::size_t fits = 0, tooLong = text.size();
+    while (tooLong - fits > 1) {
+        std::size_t middle = fits + (tooLong - fits) / 2;
+        if (isLowSurrogate(middle)) middle = middle + 1 < tooLong ? middle + 1 : middle - 1;  // never half a character
+        if (middle == fits) break;
+        if (lineWidth(text.substr(0, middle) + u"…") <= width)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return text.substr(0, fits) + u"…";
+}
+
+}  // namespace recognize

@@ -5,6 +5,7 @@
 // are kit pixel images; only the text itself is drawn by the platform
 // (IResultTextPainter, ResultRenderer.h).
 
+#include <functional>
 #include <string>
 
 #include "uikit/Geometry.h"
@@ -101,5 +102,13 @@ namespace recognize {
 uikit::PixelImage MakeOutline(int w, int h, double thickness, uikit::ColorRef colour);
 // The outline of shape (image coordinates, may reach outside) in a w x h image.
 uikit::PixelImage MakeOutline(const uikit::UiRect& shape, int w, int h, double thickness, uikit::ColorRef colour);
+
+// A single-line block's text as drawn in the width: the whole text when it
+// fits, else its longest beginning that fits with "…" after it ("…" alone
+// when nothing does). lineWidth measures one line in the block's font.
+// Done here rather than left to the text layer, which may cut without the
+// ellipsis.
+std::u16string EllipsizedLine(const std::u16string& text, int width,
+                              const std::function<int(const std::u16string&)>& lineWidth);
 
 }  // namespace recognize
