@@ -2,8 +2,10 @@
 // picture: one hover refresh (the pointer moves from one line to the next:
 // timer 6 finds the two changed blocks and only their rectangles are drawn
 // again), a whole frame for scale, and the time from the engine's reply
-// text to the blocks ready (parse, decode, fit, plates). Text is drawn by a
-// stand-in painter that fills the clip; the measurer is arithmetic.
+// text to the blocks ready (parse, decode, fit, plates).
+// Natively the text is drawn by a stand-in painter that fills the clip and
+// the measurer is arithmetic; the Windows build (run under Wine) measures
+// and draws the text with the window's own GDI measurer and GDI+ painter.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +13,10 @@
 #include "OcrReply.h"
 #include "ResultRenderer.h"
 #include "ResultView.h"
+#ifdef _WIN32
+#include "ResultTextPainter.h"
+#include "uikit/FontSet.h"
+#endif
 
 using namespace recognize;
 
@@ -18,7 +24,15 @@ namespace {
 
 constexpr int kW = 1920, kH = 1080, kBlocks = 300;
 
-class Glyphs : public ITextMeasurer {
+#ifdef _WIN32
+using Measurer = CGdiTextMeasurer;
+
+class WindowText : public CResultTextPainter {
+public:
+    WindowText() : CResultTextPainter(uikit::CFontSet::Font(1)) {}
+};
+#else
+class Measurer : public ITextMeasurer {
 public:
     int LineWidth(const std::u16string& text, const std::u16string&, int height) override {
         return static_cast<int>(text.size()) * height;
@@ -26,7 +40,7 @@ public:
 };
 
 // Fills the text's clip with white at a low opacity: as many pixels touched as real glyph runs.
-class FillText : public IResultTextPainter {
+class WindowText : public IResultTextPainter {
 public:
     void DrawBlockText(const uikit::PixelView& target, const uikit::UiRect& clip, const COcrTextBlock&) override {
         uikit::BlendRect(target, clip, uikit::Premultiplied(colours::kWhite, 64));
@@ -34,6 +48,7 @@ public:
     void DrawStatusText(const uikit::PixelView&, const uikit::UiRect&, const uikit::UiRect&, const std::u16string&,
                         bool) override {}
 };
+#endif
 
 // 300 lines in 10 columns of 30 rows, each 180 x 30.
 std::string Reply() {
@@ -59,15 +74,15 @@ struct View {
     CResultView view;
     uikit::PixelImage frame{kW, kH};
     ResultArt art{uikit::PixelImage(26, 26), uikit::PixelImage(21, 21)};
-    FillText text;
+    WindowText text;
     CResultRenderer renderer{art, text};
 
     View() {
         view.SetImage(Picture(), {0, 0}, 1.0);
         view.PlaceCloseButton(kW, kW + 100);
-        Glyphs glyphs;
+        Measurer measurer;
         OcrBlockMaker maker;
-        maker.measurer = &glyphs;
+        maker.measurer = &measurer;
         maker.bounds = view.ClientRect();
         OcrParseSink sink;
         sink.addBlock = [this](COcrTextBlock&& b) { view.AddBlock(std::move(b)); };
@@ -80,9 +95,9 @@ void BM_OcrReplyToBlocks(benchmark::State& state) {
     const std::string reply = Reply();
     const uikit::UiRect bounds{0, 0, kW, kH};
     for (auto _ : state) {
-        Glyphs glyphs;
+        Measurer measurer;
         OcrBlockMaker maker;
-        maker.measurer = &glyphs;
+        maker.measurer = &measurer;
         maker.bounds = bounds;
         std::vector<COcrTextBlock> blocks;
         OcrParseSink sink;
