@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "CaptureModule.h"
+#include "KoCommon/Endpoints.h"
 #include "KoCommon/ProxyConfig.h"
 #include "KoCommon/SystemLibrary.h"
 #include "OrlekDlg.h"
@@ -58,6 +59,9 @@ void COrlekApp::ShowSocketsFailure() {
 int COrlekApp::Run() {
     if (!HasUserId(AsUtf16(::GetCommandLineW()))) return 0;
     if (!MakeProgramFolderCurrent()) return 0;
+
+    // Where the services live (the compiled-in defaults unless the file says otherwise).
+    Endpoints::Load(".\\config\\Endpoints.ini");
 
     {
         CProxyConfig proxy;  // read once; registered while the program runs

@@ -5,6 +5,10 @@ Scenarios: ok (engine replies shaped like the real ones; a request whose sign
 does not decode to a token with the application key is refused with retCode
 "1001"), badcode (retCode "1001"), nocode (JSON without retCode), and the bad
 peers of standin.py.
+
+A test chooses the OCR engine's reply for its tag: POST /__choose/<tag> with
+the reply's text as the body; from then on the text recognition paths of
+that tag answer (scenario ok) with that text as the envelope's "content".
 """
 
 import base64
@@ -58,7 +62,18 @@ def itr_result():
 TRANSLATIONS = {"hello": "你好", "你好": "hello"}
 
 
+CHOSEN = {}  # tag -> the OCR engine reply chosen by the test (text)
+
+
 class Gateway(standin.Handler):
+    def do_POST(self):
+        parts = self.path.split("/")
+        if len(parts) == 3 and parts[1] == "__choose":
+            length = int(self.headers.get("Content-Length", 0))
+            CHOSEN[parts[2]] = self.rfile.read(length).decode("utf-8")
+            return self._send(standin.Reply(b"chosen"))
+        return super().do_POST()
+
     def answer(self, scenario, path, query, fields):
         if scenario == "badcode":
             return standin.json_reply({"retCode": "1001", "retVal": {"error": "no permission"}})
@@ -70,6 +85,9 @@ class Gateway(standin.Handler):
         if not valid_sign(form.get("sign", "")) or form.get("version") != "2":
             return standin.json_reply({"retCode": "1001", "retVal": {"error": "bad sign"}})
         if path.startswith("/baidu/"):
+            tag = self.path.split("/")[1]
+            if tag in CHOSEN:
+                return standin.json_reply({"retCode": "0000", "content": CHOSEN[tag]})
             return envelope(ocr_result())
         if path == "/iflytek/itr":
             return envelope(itr_result())
