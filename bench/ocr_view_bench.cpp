@@ -1,4 +1,4 @@
-// The OCR view (Part 3.4) of 300 recognised lines over a 1920 x 1080
+// The OCR view of 300 recognised lines over a 1920 x 1080
 // picture: one hover refresh (the pointer moves from one line to the next:
 // timer 6 finds the two changed blocks and only their rectangles are drawn
 // again), a whole frame for scale, and the time from the engine's reply

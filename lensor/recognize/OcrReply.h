@@ -1,5 +1,5 @@
 #pragma once
-// The OCR engine's reply (Part 3.4): ParseOcrResult turns it into text
+// The OCR engine's reply: ParseOcrResult turns it into text
 // blocks over the picture, or into one of its status texts; DecodeOcrText
 // turns one "words" value into display text. Portable: the window supplies
 // the status sink, the block sink, the translation and the measurer.

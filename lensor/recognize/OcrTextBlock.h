@@ -1,6 +1,6 @@
 #pragma once
-// One recognised line (OCR window, Part 3.4) or graded exercise (quick-calc
-// window, Part 3.5) drawn as text over the captured picture. Portable: the
+// One recognised line (OCR window) or graded exercise (quick-calc
+// window) drawn as text over the captured picture. Portable: the
 // font fitting measures through ITextMeasurer and the two background plates
 // are kit pixel images; only the text itself is drawn by the platform
 // (IResultTextPainter, ResultRenderer.h).
@@ -40,7 +40,7 @@ public:
     static constexpr double kOutlineWidth = 1.2;  // times the scale factor
 
     // Stores the text, rectangle (x, y, x + w, y + h) and style, builds the
-    // plates, fits the font (see Part 3.4) and marks the block dirty. Each
+    // plates, fits the font and marks the block dirty. Each
     // value is first kept within +-2^24, and the heights tried start at
     // most at 1024 (a reply's box may be absurd). scale
     // is the display scale factor, used for the quick-calc outline.

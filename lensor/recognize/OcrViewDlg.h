@@ -1,5 +1,5 @@
 #pragma once
-// The OCR result window (Part 3.4): the captured picture dimmed where the
+// The OCR result window: the captured picture dimmed where the
 // selection was, the recognition on a worker thread, every recognised line
 // as live text over the picture; selection with the mouse, a four-item
 // menu (copy, select all and copy, search, save to text), Ctrl+C, and in
@@ -94,7 +94,7 @@ private:
     bool m_bClosed = false;
 };
 
-// CheckSavePath (Part 3.4): a path that does not exist is accepted; an
+// CheckSavePath: a path that does not exist is accepted; an
 // existing file that cannot be written is refused with the toast
 // "该文件无法写入，请重新选择"; an existing writable one only when the user
 // answers yes to "该文件已经存在，是否替换？".

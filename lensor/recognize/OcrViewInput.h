@@ -1,5 +1,5 @@
 #pragma once
-// The OCR window's mouse and keyboard rules (Part 3.4) over the shared
+// The OCR window's mouse and keyboard rules over the shared
 // display state: selection modes, the rubber band with strict overlap,
 // clicks, right clicks, leaving, the close button, select-all, and the
 // Ctrl+C watcher. Portable; the window turns the answers into menus,

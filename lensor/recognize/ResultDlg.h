@@ -1,6 +1,6 @@
 #pragma once
-// The Win32 base of the two recognition result windows (OCR, Part 3.4;
-// quick calculation, Part 3.5): what they share of their window. The image
+// The Win32 base of the two recognition result windows (OCR and
+// quick calculation): what they share of their window. The image
 // hand-over (private copy, client size at least 160 x 90 times the scale,
 // busy icon 846, status "正在图片识别..."), the placement at the captured
 // region's corner, the close button (29 x 29, top left at the screen's

@@ -1,6 +1,6 @@
 #pragma once
-// Sizes and places shared by the two recognition result windows (OCR,
-// Part 3.4; quick calculation, Part 3.5): client size, close button, status
+// Sizes and places shared by the two recognition result windows (OCR and
+// quick calculation): client size, close button, status
 // plate. Portable arithmetic at a given scale.
 
 #include <functional>

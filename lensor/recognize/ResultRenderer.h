@@ -1,5 +1,5 @@
 #pragma once
-// Draws a result window's frame (Parts 3.4 and 3.5) into a client-sized
+// Draws a result window's frame into a client-sized
 // 32-bit buffer: the dimmed picture, the status panel, every block's plate
 // and text, the rubber band and the close button; the whole frame or only
 // a damaged rectangle, which then looks exactly as a whole frame would.

@@ -1,6 +1,5 @@
 #pragma once
-// The display state the two recognition result windows share (Parts 3.4
-// and 3.5): the private copy of the captured picture and its dimmed
+// The display state the two recognition result windows share: the private copy of the captured picture and its dimmed
 // backdrop, the status panel, the text blocks, the close button and the
 // hover state, and the repaint bookkeeping of their 20 ms timer (timer 6):
 // which rectangles changed since the last tick. Portable; UI thread only.

@@ -21,7 +21,7 @@ void OpenRecognition(int kind, uikit::PixelImage image, POINT corner) {
         case kKindHandwriting:
         case kKindNumbers:
         case kKindTranslate: COcrViewDlg::Open(kind, std::move(image), corner); return;
-        case kKindQuickCalc:  // the quick-calculation window (Part 3.5) goes here
+        case kKindQuickCalc:  // the quick-calculation window goes here
         default: KoUI::MainMenu(KoUI::MainMenu_Exit); return;
     }
 }

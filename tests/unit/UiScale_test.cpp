@@ -86,7 +86,7 @@ TEST(UiScale, FontThatNeverGrowsStopsAtThePlainScaledHeight) {
     EXPECT_EQ(18, UiScale::GrowFontHeight(17, 1.5, [](int) { return 0; }));
 }
 
-// The result windows' sizes (Part 3.4): five forced even, four forced odd,
+// The result windows' sizes: five forced even, four forced odd,
 // the rest rounded, at the four common scales.
 TEST(UiScale, ResultWindowSizesKeepTheirParity) {
     struct Case { int n; int at1, at125, at15, at2; };

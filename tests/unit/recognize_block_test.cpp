@@ -1,4 +1,4 @@
-// The result windows' shared pieces (Part 3.4): text-block fitting and
+// The result windows' shared pieces: text-block fitting and
 // plates, layout, and the repaint bookkeeping of timer 6.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The OCR window's portable rules (Part 3.4): ParseOcrResult over a table of
+// The OCR window's portable rules: ParseOcrResult over a table of
 // replies, DecodeOcrText, translation mode, the mouse rules, Ctrl+C and the
 // text file.
 #include <gtest/gtest.h>

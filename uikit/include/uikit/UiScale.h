@@ -20,7 +20,7 @@ int Round(int n, double scale);
 int Odd(int n, double scale);
 int Even(int n, double scale);
 
-// The sizes of the recognition result windows (Parts 3.4 to 3.6): 16 (menu
+// The sizes of the recognition result windows: 16 (menu
 // icons), 26 (busy icon), 30 (menu rows), 46 (status plate) and 51 (list
 // mark column) made Even, 21 (close glyph), 29 (close button), 33 (list
 // close button) and 41 (list rows) made Odd, every other size Round.
