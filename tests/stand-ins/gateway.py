@@ -3,8 +3,9 @@
 
 Scenarios: ok (engine replies shaped like the real ones; a request whose sign
 does not decode to a token with the application key is refused with retCode
-"1001"), badcode (retCode "1001"), nocode (JSON without retCode), and the bad
-peers of standin.py.
+"1001"), chosen (as ok, but the engine's reply is the text the test kept with
+POST /__reply/<tag>), badcode (retCode "1001"), nocode (JSON without
+retCode), and the bad peers of standin.py.
 """
 
 import base64
@@ -35,7 +36,9 @@ def valid_sign(sign):
 
 
 def envelope(content):
-    return standin.json_reply({"retCode": "0000", "content": json.dumps(content, ensure_ascii=False)})
+    """content: the engine's reply, as a JSON value or as the exact text."""
+    text = content if isinstance(content, str) else json.dumps(content, ensure_ascii=False)
+    return standin.json_reply({"retCode": "0000", "content": text})
 
 
 def ocr_result():
@@ -64,13 +67,15 @@ class Gateway(standin.Handler):
             return standin.json_reply({"retCode": "1001", "retVal": {"error": "no permission"}})
         if scenario == "nocode":
             return standin.json_reply({"code": 0, "content": ""})
-        if scenario != "ok":
+        if scenario not in ("ok", "chosen"):
             return standin.Reply(b"unknown scenario", 404)
         form = {name.decode(): value.decode() for name, value in fields}
         if not valid_sign(form.get("sign", "")) or form.get("version") != "2":
             return standin.json_reply({"retCode": "1001", "retVal": {"error": "bad sign"}})
         if path.startswith("/baidu/"):
             return envelope(ocr_result())
+        if scenario == "chosen":
+            return envelope(self.chosen.get(self.tag, b"").decode())
         if path == "/iflytek/itr":
             return envelope(itr_result())
         if path == "/orlek/translate":
