@@ -53,7 +53,9 @@ void Configure(Gdiplus::StringFormat& format, TextLayout layout) {
                                                            : Gdiplus::StringAlignmentNear);
     format.SetLineAlignment(oneLine ? Gdiplus::StringAlignmentCenter : Gdiplus::StringAlignmentNear);
     format.SetHotkeyPrefix(Gdiplus::HotkeyPrefixNone);
-    if (oneLine) format.SetTrimming(Gdiplus::StringTrimmingNone);
+    if (oneLine)
+        format.SetTrimming(layout == TextLayout::LeftEllipsis ? Gdiplus::StringTrimmingEllipsisCharacter
+                                                              : Gdiplus::StringTrimmingNone);
 }
 
 Gdiplus::RectF Measure(const std::u16string& text, HFONT font, float width, TextLayout layout) {
@@ -122,8 +124,9 @@ void DrawText(const PixelView& dst, const std::u16string& text, HFONT font, Colo
     PixelCanvas canvas(dst);
     // A left-aligned line starts at the rectangle's edge and may use its
     // whole width: no blank margin of a sixth of the font's size at its ends.
-    Gdiplus::StringFormat format(layout == TextLayout::LeftLine ? Gdiplus::StringFormat::GenericTypographic()
-                                                                : Gdiplus::StringFormat::GenericDefault());
+    const bool left = layout == TextLayout::LeftLine || layout == TextLayout::LeftEllipsis;
+    Gdiplus::StringFormat format(left ? Gdiplus::StringFormat::GenericTypographic()
+                                      : Gdiplus::StringFormat::GenericDefault());
     Configure(format, layout);
     const auto gdipFont = FontOf(font);
     Gdiplus::SolidBrush brush(Gdiplus::Color(255, colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
