@@ -23,6 +23,8 @@ for name in menu_close menu_copy menu_save; do
   render "$name" 32 "${name}_2x"
 done
 render menu_shadow 32 menu_shadow_2x
+# The OCR window's search item: only the larger size (always resized).
+render menu_search 32 menu_search_2x
 # Glyphs of the drawing tools' option panels, at the same two sizes.
 for name in thickness_0 thickness_1 thickness_2 mosaic_size_0 mosaic_size_1 mosaic_size_2 \
             text_size_0 text_size_1 text_size_2 style_0 style_1; do
@@ -38,6 +40,10 @@ done
 # Pictures the program scales itself.
 render notice 64 notice
 render badge 64 badge
+# The result windows' busy icon (26 px at scale 1) and white close glyph
+# (21 px at scale 1), resized by the program from twice that size.
+render busy 52 busy
+render close 42 close
 
 # The application icon.
 tmp=$(mktemp -d)

@@ -86,6 +86,37 @@ TEST(UiScale, FontThatNeverGrowsStopsAtThePlainScaledHeight) {
     EXPECT_EQ(18, UiScale::GrowFontHeight(17, 1.5, [](int) { return 0; }));
 }
 
+// The result windows' sizes (Part 3.4): five forced even, four forced odd,
+// the rest rounded, at the four common scales.
+TEST(UiScale, ResultWindowSizesKeepTheirParity) {
+    struct Case { int n; int at1, at125, at15, at2; };
+    const Case cases[] = {
+        {16, 16, 20, 24, 32},     // menu icons: even
+        {26, 26, 32, 40, 52},     // busy icon: even (39 -> 40)
+        {30, 30, 38, 46, 60},     // menu rows: even (37 -> 38, 45 -> 46)
+        {46, 46, 58, 70, 92},     // status plate: even
+        {51, 51, 64, 76, 102},    // list mark column: even (63 -> 64)
+        {21, 21, 27, 31, 43},     // close glyph: odd (26 -> 27, 42 -> 43)
+        {29, 29, 37, 43, 59},     // close button: odd
+        {33, 33, 41, 49, 67},     // list close button: odd
+        {41, 41, 51, 61, 83},     // list rows: odd
+        {160, 160, 200, 240, 320},  // minimum client width: rounded
+        {90, 90, 112, 135, 180},  // 112.5 rounds down
+        {7, 7, 9, 10, 14},        // shadow width: 8.75 up, 10.5 down
+        {5, 5, 6, 7, 10},
+        {10, 10, 12, 15, 20},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.at1, UiScale::Sized(c.n, 1.0)) << c.n;
+        EXPECT_EQ(c.at125, UiScale::Sized(c.n, 1.25)) << c.n;
+        EXPECT_EQ(c.at15, UiScale::Sized(c.n, 1.5)) << c.n;
+        EXPECT_EQ(c.at2, UiScale::Sized(c.n, 2.0)) << c.n;
+    }
+    // At most 1 every size is used as given, whatever its parity.
+    EXPECT_EQ(29, UiScale::Sized(29, 0.75));
+    EXPECT_EQ(16, UiScale::Sized(16, 1.0));
+}
+
 TEST(Edid, ImageSizeComesFromTheFirstDetailedTimingDescriptor) {
     std::vector<std::uint8_t> edid(128, 0);
     edid[66] = 0x3C;  // 60 + 256 * 2 = 572 mm

@@ -34,6 +34,14 @@ int Even(int n, double scale) {
     return whole % 2 != 0 ? whole + 1 : whole;
 }
 
+int Sized(int n, double scale) {
+    switch (n) {
+        case 16: case 26: case 30: case 46: case 51: return Even(n, scale);
+        case 21: case 29: case 33: case 41: return Odd(n, scale);
+        default: return Round(n, scale);
+    }
+}
+
 double Current() { return CUtil::GetDPI(); }
 
 int GrowFontHeight(int nominalHeight, double scale, const std::function<int(int)>& measureWidth) {

@@ -20,12 +20,19 @@ int Round(int n, double scale);
 int Odd(int n, double scale);
 int Even(int n, double scale);
 
+// The sizes of the recognition result windows (Parts 3.4 to 3.6): 16 (menu
+// icons), 26 (busy icon), 30 (menu rows), 46 (status plate) and 51 (list
+// mark column) made Even, 21 (close glyph), 29 (close button), 33 (list
+// close button) and 41 (list rows) made Odd, every other size Round.
+int Sized(int n, double scale);
+
 // The stored process-wide scale (CUtil::GetDPI).
 double Current();
 
 inline int Round(int n) { return Round(n, Current()); }
 inline int Odd(int n) { return Odd(n, Current()); }
 inline int Even(int n) { return Even(n, Current()); }
+inline int Sized(int n) { return Sized(n, Current()); }
 
 // The height at which a font's "永" is as wide as at the nominal height
 // times the scale: heights nominal + 1, + 2, ... are tried until the

@@ -1,0 +1,130 @@
+#include "ResultTextPainter.h"
+
+#include <objidl.h>
+
+#include <algorithm>
+#include <cmath>
+
+// GDI+ expects min and max from windows.h, which NOMINMAX hides.
+namespace Gdiplus {
+using std::max;
+using std::min;
+}  // namespace Gdiplus
+#include <gdiplus.h>
+
+#include "KoCommon/Win32Wide.h"
+#include "uikit/Gdip.h"
+
+namespace recognize {
+
+namespace {
+
+Gdiplus::Color GdipColour(uikit::ColorRef c) {
+    return Gdiplus::Color(255, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+Gdiplus::RectF GdipRect(const uikit::UiRect& r) {
+    return Gdiplus::RectF(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.Width()),
+                          static_cast<float>(r.Height()));
+}
+
+void DrawString(const uikit::PixelView& target, const uikit::UiRect& clip, const uikit::UiRect& rect,
+                const std::u16string& text, HFONT font, uikit::ColorRef colour, Gdiplus::StringFormat& format) {
+    if (target.IsEmpty() || text.empty() || clip.IsEmpty() || !uikit::Gdip::Startup()) return;
+    Gdiplus::Bitmap bitmap(target.width, target.height, target.width * 4, PixelFormat32bppPARGB,
+                           reinterpret_cast<BYTE*>(target.pixels));
+    Gdiplus::Graphics graphics(&bitmap);
+    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
+    graphics.SetClip(Gdiplus::Rect(clip.left, clip.top, clip.Width(), clip.Height()));
+    HDC screen = ::GetDC(nullptr);
+    Gdiplus::Font gdipFont(screen, font);
+    ::ReleaseDC(nullptr, screen);
+    Gdiplus::SolidBrush brush(GdipColour(colour));
+    format.SetHotkeyPrefix(Gdiplus::HotkeyPrefixNone);
+    graphics.DrawString(AsWide(text), static_cast<INT>(text.size()), &gdipFont, GdipRect(rect), &format, &brush);
+}
+
+}  // namespace
+
+CFontCache::~CFontCache() {
+    for (auto& entry : m_fonts)
+        if (entry.second) ::DeleteObject(entry.second);
+}
+
+HFONT CFontCache::Get(const std::u16string& face, int height) {
+    const auto key = std::make_pair(face, height);
+    auto found = m_fonts.find(key);
+    if (found != m_fonts.end()) return found->second;
+    HFONT font = ::CreateFontW(-std::max(1, height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
+                               AsWide(face));
+    m_fonts.emplace(key, font);
+    return font;
+}
+
+CGdiTextMeasurer::CGdiTextMeasurer() : m_hDc(::CreateCompatibleDC(nullptr)) {}
+
+CGdiTextMeasurer::~CGdiTextMeasurer() {
+    if (m_hDc) ::DeleteDC(m_hDc);
+}
+
+int CGdiTextMeasurer::LineWidth(const std::u16string& text, const std::u16string& face, int fontHeight) {
+    HFONT font = m_fonts.Get(face, fontHeight);
+    if (!m_hDc || !font || text.empty()) return 0;
+    HGDIOBJ old = ::SelectObject(m_hDc, font);
+    SIZE size{};
+    ::GetTextExtentPoint32W(m_hDc, AsWide(text), static_cast<int>(text.size()), &size);
+    ::SelectObject(m_hDc, old);
+    return size.cx;
+}
+
+CResultTextPainter::CResultTextPainter(HFONT statusFont) : m_statusFont(statusFont) {}
+
+CResultTextPainter::~CResultTextPainter() = default;
+
+void CResultTextPainter::DrawBlockText(const uikit::PixelView& target, const uikit::UiRect& clip,
+                                       const COcrTextBlock& block) {
+    HFONT font = m_fonts.Get(block.m_strFontFace, block.m_nFontHeight);
+    if (!font) return;
+    Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericDefault());
+    switch (block.TextLayout()) {
+        case BlockTextLayout::SingleLine:
+            format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
+            format.SetAlignment(Gdiplus::StringAlignmentNear);
+            format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+            format.SetTrimming(Gdiplus::StringTrimmingEllipsisCharacter);
+            break;
+        case BlockTextLayout::CentredLine:
+            format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsNoClip);
+            format.SetAlignment(Gdiplus::StringAlignmentCenter);
+            format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+            format.SetTrimming(Gdiplus::StringTrimmingNone);
+            break;
+        case BlockTextLayout::WrappedCentred:
+            format.SetAlignment(Gdiplus::StringAlignmentCenter);
+            format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+            format.SetTrimming(Gdiplus::StringTrimmingWord);
+            break;
+    }
+    DrawString(target, clip, block.Rect(), block.m_strText, font, block.m_crText, format);
+}
+
+void CResultTextPainter::DrawStatusText(const uikit::PixelView& target, const uikit::UiRect& clip,
+                                        const uikit::UiRect& rect, const std::u16string& text, bool wrapped) {
+    Gdiplus::StringFormat format(wrapped ? Gdiplus::StringFormat::GenericDefault()
+                                         : Gdiplus::StringFormat::GenericTypographic());
+    format.SetFormatFlags(wrapped ? 0 : Gdiplus::StringFormatFlagsNoWrap);
+    format.SetAlignment(Gdiplus::StringAlignmentNear);
+    format.SetLineAlignment(wrapped ? Gdiplus::StringAlignmentNear : Gdiplus::StringAlignmentCenter);
+    DrawString(target, clip, rect, text, m_statusFont, colours::kStatusText, format);
+}
+
+int CResultTextPainter::StatusLineWidth(const std::u16string& text) const {
+    return uikit::Gdip::MeasureLineWidth(text, m_statusFont);
+}
+
+int CResultTextPainter::StatusWrappedHeight(const std::u16string& text, int width) const {
+    return uikit::Gdip::MeasureWrappedHeight(text, m_statusFont, width);
+}
+
+}  // namespace recognize
