@@ -7,6 +7,7 @@
 
 #include "KoCommon/KoChar.h"
 #include "KoCommon/Win32Wide.h"
+#include "TextExport.h"
 #include "uikit/FontSet.h"
 #include "uikit/Gdip.h"
 #include "uikit/ShadowPlacement.h"
@@ -104,7 +105,7 @@ void CMathOcrListDlg::OnMenu(int command) {
     if (command == ListSave && !rows.empty()) {
         std::vector<std::u16string> texts;
         for (const quickcalc::ListRow& row : rows) texts.push_back(row.strText);
-        SaveTexts(m_hWnd, texts);
+        capture::SaveTextsAs(m_hWnd, texts);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "CaptureModule.h"
+#include "KoCommon/Endpoints.h"
 #include "KoCommon/ProxyConfig.h"
 #include "OrlekDlg.h"
 #include "uikit/Gdip.h"
@@ -37,6 +38,7 @@ bool COrlekApp::MakeProgramFolderCurrent() {
 int COrlekApp::Run() {
     if (!HasUserId(AsUtf16(::GetCommandLineW()))) return 0;
     if (!MakeProgramFolderCurrent()) return 0;
+    Endpoints::Load(".\\config\\Endpoints.ini");  // missing: the compiled-in services
 
     INITCOMMONCONTROLSEX controls{sizeof(controls), 0xFF};
     ::InitCommonControlsEx(&controls);

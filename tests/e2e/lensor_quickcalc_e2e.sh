@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Quick calculation: the button sends the selection to the grading engine
+# and opens the result window at the selection's corner; hovering shows the
+# blue (right) and red (wrong) outlines; a click on an exercise opens the
+# list beside the window, whose menu copies the rewritten exercise; closing
+# the window ends the process.
+source "$(dirname "$0")/e2e.sh"
+exe=$(e2e_install_lensor)
+VIEW='速算识别'
+LIST='速算识别结果'
+QUICK_CALC=12
+
+e2e_pattern 200 150 300 200
+e2e_gateway "$exe" chosen
+e2e_gateway_reply '{"message":"success","data":{"ITRResult":{
+ "recog_result":[{"line_word_result":[{"word_content":["12+7=19"]},{"word_content":["9\\times3=26"]},
+   {"word_content":["1-\\frac{  1}{   4 }"]}]}],
+ "multi_line_info":{"imp_line_info":[
+   {"total_score":"1","imp_line_rect":{"left_up_point_x":"10","left_up_point_y":"10","right_down_point_x":"95","right_down_point_y":"40"}},
+   {"total_score":"0","imp_line_rect":{"left_up_point_x":"10","left_up_point_y":"60","right_down_point_x":"95","right_down_point_y":"90"}},
+   {"total_score":"1","imp_line_rect":{"left_up_point_x":"105","left_up_point_y":"10","right_down_point_x":"195","right_down_point_y":"40"}}]}}}}'
+
+wait_for() {  # seconds command...
+  local end=$((SECONDS + $1)); shift
+  until "$@"; do [ $SECONDS -ge "$end" ] && return 1; sleep 0.1; done
+}
+# "x y" of a window's top-left corner and "w h" of its size.
+corner_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
+size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}'; }
+# Whether the screen pixel is mostly blue or mostly red.
+blue_at() { local p; e2e_screenshot "$E2E_DIR/now.png"; p=$(e2e_pixel "$E2E_DIR/now.png" "$1" "$2"); [ $((16#${p:4:2})) -gt $((16#${p:0:2} + 120)) ]; }
+red_at() { local p; e2e_screenshot "$E2E_DIR/now.png"; p=$(e2e_pixel "$E2E_DIR/now.png" "$1" "$2"); [ $((16#${p:0:2})) -gt $((16#${p:4:2} + 120)) ]; }
+
+# A 200 x 120 selection with its corner at (250, 200).
+e2e_lensor "$exe"
+lensor=$E2E_PID
+e2e_drag 250 200 449 319
+read -r x y <<<"$(e2e_button $QUICK_CALC 250 319)"
+e2e_click "$x" "$y"
+view=$(e2e_wait_window "$VIEW" 10) || e2e_fail "no quick-calculation window"
+[ "$(corner_of "$view")" = "250 200" ] || e2e_fail "the window is at $(corner_of "$view"), not at the selection's corner"
+[ "$(size_of "$view")" = "200 120" ] || e2e_fail "the window is $(size_of "$view"), not the selection's size"
+wait_for 15 eval '[ -n "$(e2e_gateway_requests)" ]' || e2e_fail "no request reached the gateway"
+[ "$(e2e_gateway_requests)" = "/iflytek/itr image,sign,version 200x120" ] \
+  || e2e_fail "unexpected requests: $(e2e_gateway_requests)"
+
+# Outlines show under the mouse: blue around the right answer, red around the wrong one.
+xdotool mousemove 300 225
+wait_for 5 blue_at 260 225 || e2e_fail "no blue outline around the right exercise"
+cp "$E2E_DIR/now.png" /tmp/ko-e2e-quickcalc-right.png
+xdotool mousemove 300 275
+wait_for 5 red_at 260 275 || e2e_fail "no red outline around the wrong exercise"
+cp "$E2E_DIR/now.png" /tmp/ko-e2e-quickcalc-wrong.png
+wait_for 5 eval '! blue_at 260 225' || e2e_fail "the right exercise kept its outline after the mouse left"
+
+# A click on the wrong exercise opens the list beside the window (right of
+# its shadow, centred on it) with that exercise selected.
+e2e_click 300 275
+list=$(e2e_wait_window "$LIST" 5) || e2e_fail "no list after a click on an exercise"
+[ "$(corner_of "$list")" = "457 53" ] || e2e_fail "the list is at $(corner_of "$list"), not beside the window"
+[ "$(size_of "$list")" = "360 414" ] || e2e_fail "the list is $(size_of "$list"), not 360 x 414"
+sleep 0.5
+e2e_screenshot /tmp/ko-e2e-quickcalc-list.png
+
+# Its menu on the second row copies that exercise as shown.
+e2e_click 607 159 3
+menu=$(e2e_wait_window '菜单' 5) || e2e_fail "no menu on a right click in the list"
+read -r mx my <<<"$(corner_of "$menu")"
+e2e_click $((mx + 7 + 55)) $((my + 7 + 15))
+wait_for 5 eval '[ "$(e2e_clipboard_text)" = "9×3=26" ]' || e2e_fail "the clipboard holds '$(e2e_clipboard_text)'"
+
+# The list's close button only hides it; Escape in the window ends the process.
+e2e_click $((457 + 360 - 17)) $((53 + 22))
+e2e_no_window_for "$LIST" 1 || e2e_fail "the list's close button left it on screen"
+kill -0 "$lensor" 2>/dev/null || e2e_fail "hiding the list ended the process"
+e2e_click 440 300  # the window's background: it takes the keys
+e2e_key Escape
+e2e_wait_exit "$lensor" 10 || e2e_fail "Escape did not end the process"
+echo "PASS"

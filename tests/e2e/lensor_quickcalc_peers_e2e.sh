@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Quick calculation against bad peers and refused replies: each leaves its
+# own status text in the window (compared pixel for pixel with the window's
+# frame drawn by ResultFrame.exe with that text), and the close button then
+# ends the process.
+source "$(dirname "$0")/e2e.sh"
+exe=$(e2e_install_lensor)
+VIEW='速算识别'
+QUICK_CALC=12
+
+e2e_pattern 200 150 300 200
+
+# The window over the 200 x 120 region at (250, 200) shows exactly this frame.
+shows_frame() {  # expected.png
+  e2e_screenshot "$E2E_DIR/now.png"
+  convert "$E2E_DIR/now.png" -crop 200x120+250+200 +repage "$E2E_DIR/shown.png"
+  [ "$(compare -metric AE "$1" "$E2E_DIR/shown.png" null: 2>&1)" = 0 ]
+}
+
+wait_for() {  # seconds command...
+  local end=$((SECONDS + $1)); shift
+  until "$@"; do [ $SECONDS -ge "$end" ] && return 1; sleep 0.2; done
+}
+
+n=0
+# gateway scenario | engine reply for "chosen" | status text left in the window
+while IFS='|' read -r scenario reply status; do
+  n=$((n + 1))
+  tag=$E2E_TAG-$n
+  expected=$E2E_DIR/expected-$n.png
+  wine "$RESULT_FRAME_EXE" 50 50 200 120 "$status" "$(winepath -w "$expected")" >>"$E2E_DIR/wine.log" 2>&1 \
+    || e2e_fail "$scenario: ResultFrame could not draw '$status'"
+  e2e_gateway "$exe" "$scenario" "$tag"
+  [ -n "$reply" ] && e2e_gateway_reply "$reply" "$tag"
+  e2e_lensor "$exe"
+  lensor=$E2E_PID
+  e2e_drag 250 200 449 319
+  read -r x y <<<"$(e2e_button $QUICK_CALC 250 319)"
+  e2e_click "$x" "$y"
+  e2e_wait_window "$VIEW" 10 >/dev/null || e2e_fail "$scenario: no quick-calculation window"
+  wait_for 20 eval '[ -n "$(e2e_gateway_requests "$tag")" ]' || e2e_fail "$scenario: no request reached the gateway"
+  if ! wait_for 10 shows_frame "$expected"; then
+    cp "$E2E_DIR/shown.png" "/tmp/ko-e2e-quickcalc-$n-shown.png"; cp "$expected" "/tmp/ko-e2e-quickcalc-$n-expected.png"
+    e2e_fail "$scenario: the window does not show '$status' (see /tmp/ko-e2e-quickcalc-$n-*.png)"
+  fi
+  e2e_click 435 214  # the close button, top right
+  e2e_wait_exit "$lensor" 10 || e2e_fail "$scenario: the close button did not end the process"
+done <<'CASES'
+badcode||图片识别失败：账号权限不够
+nocode||图片识别失败：连接服务器失败
+reset||图片识别失败：未能连接服务器
+notjson||正在图片识别...
+chosen|{"message":"Success"}|图片识别失败
+chosen|<html>502</html>|没有识别出文字
+chosen|{"message":"success","data":{"ITRResult":{"recog_result":[]}}}|在您截取的图片中没有识别出文字
+CASES
+echo "PASS"
