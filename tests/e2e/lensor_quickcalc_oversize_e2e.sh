@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Quick calculation of a picture too large to send (its JPEG's Base64 text
+# reaches 4,194,304 characters): the window closes at once and the process
+# ends; nothing reaches the gateway. Needs a screen larger than the shared
+# session's, so it runs in a Wine session of its own.
+source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/../../scripts/lib/wine-session.sh"
+exe=$(e2e_install_lensor)
+VIEW='速算识别'
+QUICK_CALC=12
+
+unset KO_XVFB_PID KO_DESKTOP_PID KO_SESSION_DIR WINEPREFIX
+trap 'e2e_cleanup; wine_session_stop' EXIT
+KO_WINE_SIZE=3200x2400 wine_session_start || e2e_fail "no Wine session with a 3200 x 2400 screen"
+
+e2e_gateway "$exe" ok
+e2e_pattern 0 0 3200 2400 Noise noise
+e2e_lensor "$exe"
+lensor=$E2E_PID
+e2e_drag 20 20 3119 2319
+# A selection this wide gets its 533-pixel toolbar right-aligned below it.
+read -r x y <<<"$(e2e_button $QUICK_CALC $((3119 + 1 - 533)) 2319)"
+e2e_click "$x" "$y"
+e2e_wait_window "$VIEW" 20 >/dev/null || e2e_fail "no quick-calculation window"
+e2e_wait_exit "$lensor" 30 || e2e_fail "the window stayed open with a picture too large to send"
+wait "$lensor"
+status=$?
+[ $status -eq 0 ] || e2e_fail "the process ended with status $status, not by its orderly exit"
+e2e_no_window_for "$VIEW" 1 || e2e_fail "the window outlived the process"
+[ -z "$(e2e_gateway_requests)" ] || e2e_fail "the picture was sent: $(e2e_gateway_requests)"
+echo "PASS"
