@@ -62,12 +62,48 @@ list=$(e2e_wait_window "$LIST" 5) || e2e_fail "no list after a click on an exerc
 sleep 0.5
 e2e_screenshot /tmp/ko-e2e-quickcalc-list.png
 
-# Its menu on the second row copies that exercise as shown.
-e2e_click 607 159 3
-menu=$(e2e_wait_window '菜单' 5) || e2e_fail "no menu on a right click in the list"
-read -r mx my <<<"$(corner_of "$menu")"
-e2e_click $((mx + 7 + 55)) $((my + 7 + 15))
+# Right click on a row of the list and choose a menu item (0 copy, 1 save).
+choose() {  # row item
+  e2e_click 607 $((53 + 45 + 41 * $1 + 20)) 3
+  local menu mx my
+  menu=$(e2e_wait_window '菜单' 5) || e2e_fail "no menu on a right click in the list"
+  read -r mx my <<<"$(corner_of "$menu")"
+  e2e_click $((mx + 7 + 55)) $((my + 7 + 30 * $2 + 15))
+}
+
+# The menu on the second row copies that exercise as shown.
+choose 1 0
 wait_for 5 eval '[ "$(e2e_clipboard_text)" = "9×3=26" ]' || e2e_fail "the clipboard holds '$(e2e_clipboard_text)'"
+
+# A click on the first row selects the first exercise in the window.
+e2e_click 607 118
+wait_for 5 blue_at 260 225 || e2e_fail "the first row did not select the first exercise"
+wait_for 5 eval '! red_at 260 275' || e2e_fail "the second exercise stayed selected"
+
+# Save writes every row, in code page 936, one line each; a name without
+# the extension gets ".txt".
+save_as() {  # windows-path
+  choose 0 1
+  local dialog
+  dialog=$(e2e_wait_window '请选择要保存的.txt文件' 10) || e2e_fail "no save dialog"
+  e2e_focus "$dialog"
+  e2e_key ctrl+a ctrl+c
+  sleep 0.3
+  [ "$(e2e_clipboard_text)" = Ocr ] || e2e_fail "default file name: '$(e2e_clipboard_text)'"
+  xdotool type --delay 20 "$1"
+  e2e_key Return
+  e2e_no_window_for '请选择要保存的.txt文件' 1 || e2e_fail "the save dialog stayed"
+}
+save_as "$(winepath -w "$E2E_DIR/rows")"
+printf '12+7=19\r\n9\xa1\xc13=26\r\n1-( 1 / 4 )\r\n' >"$E2E_DIR/expected.txt"
+wait_for 5 cmp -s "$E2E_DIR/expected.txt" "$E2E_DIR/rows.txt" \
+  || e2e_fail "rows.txt holds: $(od -c "$E2E_DIR/rows.txt" 2>&1 | head -5)"
+# A file that cannot be written (its temporary name is taken by a folder)
+# is reported, not passed off as saved.
+mkdir "$E2E_DIR/taken.txt.saving"
+save_as "$(winepath -w "$E2E_DIR/taken")"
+e2e_wait_window '提示' 5 >/dev/null || e2e_fail "no toast when the file cannot be written"
+[ ! -e "$E2E_DIR/taken.txt" ] || e2e_fail "taken.txt was written"
 
 # The list's close button only hides it; Escape in the window ends the process.
 e2e_click $((457 + 360 - 17)) $((53 + 22))
