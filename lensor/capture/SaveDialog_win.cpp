@@ -20,10 +20,11 @@ UINT_PTR CALLBACK Hook(HWND child, UINT message, WPARAM, LPARAM) {
 
 }  // namespace
 
-std::u16string AskSavePath(HWND owner, const std::u16string& folder, const std::u16string& defaultName,
-                           const char16_t* filter, const char16_t* title) {
+std::u16string AskPngPath(HWND owner, const std::u16string& folder, const std::u16string& defaultName) {
     std::vector<char16_t> file(MAX_PATH * 2, u'\0');
     defaultName.copy(file.data(), file.size() - 1);
+    // Filter pairs end with NUL; the list with a second one.
+    static const char16_t filter[] = u"png文件(*.png)\0*.png\0";
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof(ofn);
     ofn.hwndOwner = owner;
@@ -31,16 +32,11 @@ std::u16string AskSavePath(HWND owner, const std::u16string& folder, const std::
     ofn.lpstrFile = reinterpret_cast<wchar_t*>(file.data());
     ofn.nMaxFile = static_cast<DWORD>(file.size());
     ofn.lpstrInitialDir = folder.empty() ? nullptr : AsWide(folder);
-    ofn.lpstrTitle = AsWide(title);
+    ofn.lpstrTitle = AsWide(u"请选择要保存的.png文件");
     ofn.Flags = OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING;
     ofn.lpfnHook = Hook;
     if (!::GetSaveFileNameW(&ofn)) return {};
     return std::u16string(file.data());
-}
-
-std::u16string AskPngPath(HWND owner, const std::u16string& folder, const std::u16string& defaultName) {
-    // Filter pairs end with NUL; the list with a second one (the literal's own).
-    return AskSavePath(owner, folder, defaultName, u"png文件(*.png)\0*.png\0", u"请选择要保存的.png文件");
 }
 
 }  // namespace capture

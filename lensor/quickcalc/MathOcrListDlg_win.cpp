@@ -7,7 +7,8 @@
 
 #include "KoCommon/KoChar.h"
 #include "KoCommon/Win32Wide.h"
-#include "TextExport.h"
+#include "OcrViewDlg.h"
+#include "OcrViewInput.h"
 #include "uikit/FontSet.h"
 #include "uikit/Gdip.h"
 #include "uikit/ShadowPlacement.h"
@@ -105,7 +106,7 @@ void CMathOcrListDlg::OnMenu(int command) {
     if (command == ListSave && !rows.empty()) {
         std::vector<std::u16string> texts;
         for (const quickcalc::ListRow& row : rows) texts.push_back(row.strText);
-        capture::SaveTextsAs(m_hWnd, texts);
+        SaveTextFile(m_hWnd, recognize::TextFileContents(texts));
     }
 }
 

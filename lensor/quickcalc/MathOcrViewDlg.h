@@ -27,6 +27,11 @@ public:
     // The hand-over: the window in the slot takes the picture and the screen
     // position of its top-left corner.
     static void SetImage(uikit::PixelImage image, int x, int y);
+    // The overlay's whole hand-over: a new window in the slot (the previous
+    // one goes), SetImage, created from template 131 and shown.
+    static CMathOcrViewDlg* Open(uikit::PixelImage image, POINT screenTopLeft);
+    // Destroys the window in the slot (the process ends).
+    static void ReleaseSlot();
 
     // Hides this window and the list and asks the main window for the exit.
     void CloseView();

@@ -23,6 +23,21 @@ void CMathOcrViewDlg::SetImage(uikit::PixelImage image, int x, int y) {
     if (Slot()) Slot()->TakeImage(std::move(image), x, y);
 }
 
+CMathOcrViewDlg* CMathOcrViewDlg::Open(uikit::PixelImage image, POINT screenTopLeft) {
+    Slot().reset();
+    Slot() = std::make_unique<CMathOcrViewDlg>();
+    SetImage(std::move(image), screenTopLeft.x, screenTopLeft.y);
+    if (!Slot()->Create()) {
+        Slot().reset();
+        KoUI::MainMenu(KoUI::MainMenu_Exit);  // nothing else would end the process
+        return nullptr;
+    }
+    Slot()->Show();
+    return Slot().get();
+}
+
+void CMathOcrViewDlg::ReleaseSlot() { Slot().reset(); }
+
 BOOL CMathOcrViewDlg::OnInitDialog() {
     StartWindow(u"速算识别");
     SetTimer(kRequestTimer, kRequestMilliseconds);

@@ -55,7 +55,7 @@ HFONT CFontCache::Get(const std::u16string& face, int height) {
     const auto key = std::make_pair(face, height);
     auto found = m_fonts.find(key);
     if (found != m_fonts.end()) return found->second;
-    HFONT font = ::CreateFontW(-std::max(1, height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+    HFONT font = ::CreateFontW(std::max(1, height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
                                AsWide(face));
     m_fonts.emplace(key, font);
@@ -86,7 +86,8 @@ void CResultTextPainter::DrawBlockText(const uikit::PixelView& target, const uik
                                        const COcrTextBlock& block) {
     HFONT font = m_fonts.Get(block.m_strFontFace, block.m_nFontHeight);
     if (!font) return;
-    Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericDefault());
+    // No blank margin at the ends: the text uses the width the fitting measured.
+    Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericTypographic());
     switch (block.TextLayout()) {
         case BlockTextLayout::SingleLine:
             format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);

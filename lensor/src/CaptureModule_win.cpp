@@ -2,26 +2,35 @@
 #include "CaptureModule.h"
 
 #include "KoCommon/KoUI.h"
+
 #include "MathOcrViewDlg.h"
 #include "ModalDialogs.h"
+#include "OcrViewDlg.h"
 #include "ShotPreviewList.h"
 #include "VoScreenshotDlg.h"
 
 namespace {
 
-constexpr int kQuickCalculation = 3;  // the recognition kind of the quick-calculation button
+// The recognition kinds of the overlay's buttons (ToolbarButtons.cpp).
+constexpr int kKindPrinted = 0, kKindHandwriting = 1, kKindNumbers = 2, kKindTranslate = 7;
+constexpr int kKindQuickCalc = 3;
 
-void OpenQuickCalculation(uikit::PixelImage image, POINT corner) {
-    std::unique_ptr<CMathOcrViewDlg>& slot = CMathOcrViewDlg::Slot();
-    slot = std::make_unique<CMathOcrViewDlg>();
-    CMathOcrViewDlg::SetImage(std::move(image), corner.x, corner.y);
-    if (slot->Create()) slot->Show();
-    else KoUI::MainMenu(KoUI::MainMenu_Exit);  // nothing would ever end the process
+// The overlay's recognition ending: the window of the kind takes the picture.
+void OpenRecognition(int kind, uikit::PixelImage image, POINT corner) {
+    switch (kind) {
+        case kKindPrinted:
+        case kKindHandwriting:
+        case kKindNumbers:
+        case kKindTranslate: COcrViewDlg::Open(kind, std::move(image), corner); return;
+        case kKindQuickCalc: CMathOcrViewDlg::Open(std::move(image), corner); return;
+        default: KoUI::MainMenu(KoUI::MainMenu_Exit); return;
+    }
 }
 
-void Recognize(int kind, uikit::PixelImage image, POINT corner) {
-    if (kind == kQuickCalculation) OpenQuickCalculation(std::move(image), corner);
-    else KoUI::MainMenu(KoUI::MainMenu_Exit);  // no window for text recognition yet
+// The result windows' process-wide slots.
+void ReleaseRecognitionWindows() {
+    COcrViewDlg::ReleaseSlot();
+    CMathOcrViewDlg::ReleaseSlot();
 }
 
 }  // namespace
@@ -31,7 +40,7 @@ CaptureModule MakeCaptureModule() {
     CVoScreenshotDlg::SetHandOvers({[](uikit::PixelImage image, POINT corner) {
                                         CShotPreviewList::Process().Open(std::move(image), corner);
                                     },
-                                    &Recognize});
+                                    &OpenRecognition});
     module.openOverlay = []() -> std::unique_ptr<uikit::CKoDialog> {
         CShotPreviewList::Process().DropHidden();  // the previous overlay has just gone
         auto overlay = std::make_unique<CVoScreenshotDlg>();
@@ -42,8 +51,8 @@ CaptureModule MakeCaptureModule() {
     module.quitModalDialogs = &ModalDialogs::QuitAll;
     module.cancelModalDialogs = &ModalDialogs::CancelAll;
     module.releaseProcessObjects = [] {
+        ReleaseRecognitionWindows();
         CShotPreviewList::Process().ReleaseAll();
-        CMathOcrViewDlg::Slot().reset();
     };
     return module;
 }

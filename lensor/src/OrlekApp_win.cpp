@@ -38,7 +38,9 @@ bool COrlekApp::MakeProgramFolderCurrent() {
 int COrlekApp::Run() {
     if (!HasUserId(AsUtf16(::GetCommandLineW()))) return 0;
     if (!MakeProgramFolderCurrent()) return 0;
-    Endpoints::Load(".\\config\\Endpoints.ini");  // missing: the compiled-in services
+
+    // Where the services live (the compiled-in defaults unless the file says otherwise).
+    Endpoints::Load(".\\config\\Endpoints.ini");
 
     INITCOMMONCONTROLSEX controls{sizeof(controls), 0xFF};
     ::InitCommonControlsEx(&controls);

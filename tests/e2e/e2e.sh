@@ -3,7 +3,6 @@
 # set). Every wait has a time-out; everything started is killed by pid.
 #   LENSOR_EXE   the built program (set by ctest)
 #   PATTERN_EXE  the pattern window helper (set by ctest)
-#   STAND_INS_DIR  where the running stand-ins keep their ports and CA (set by ctest)
 
 set -uo pipefail
 
@@ -136,28 +135,4 @@ e2e_same_pixels() {  # picture screenshot left top width height
   [ "$(identify -format '%wx%h' "$1" 2>/dev/null)" = "$5x$6" ] || return 1
   convert "$2" -crop "$5x$6+$3+$4" +repage "$E2E_DIR/region.png" || return 1
   compare -metric AE "$1" "$E2E_DIR/region.png" null: 2>/dev/null
-}
-
-# The requests of one program run are grouped under a tag of their own.
-E2E_TAG=e2e-$(basename "$0" .sh)-$$
-
-# Points the installed program at the gateway stand-in answering from the
-# scenario (see tests/stand-ins/gateway.py); read when the program starts.
-e2e_gateway() {  # exe scenario [tag]
-  local port
-  port=$(cat "$STAND_INS_DIR/gateway.port") || e2e_fail "the gateway stand-in is not running"
-  mkdir -p "$(dirname "$1")/config"
-  printf 'gateway=https://localhost:%s/%s/%s\r\nca_file=%s\r\n' "$port" "${3:-$E2E_TAG}" "$2" \
-    "$(winepath -w "$STAND_INS_DIR/ca.pem" 2>/dev/null)" >"$(dirname "$1")/config/Endpoints.ini"
-}
-
-# The engine reply that the gateway's "chosen" scenario gives for the tag.
-e2e_gateway_reply() {  # engine-reply-text [tag]
-  printf '%s' "$1" | python3 "$(dirname "${BASH_SOURCE[0]}")/gateway_client.py" "$STAND_INS_DIR" "${2:-$E2E_TAG}" reply \
-    || e2e_fail "the gateway stand-in did not take the reply"
-}
-
-# The gateway's requests of the tag: "<path> <fields> <JPEG size>" lines.
-e2e_gateway_requests() {  # [tag]
-  python3 "$(dirname "${BASH_SOURCE[0]}")/gateway_client.py" "$STAND_INS_DIR" "${1:-$E2E_TAG}" requests
 }

@@ -5,14 +5,15 @@
 # list beside the window, whose menu copies the rewritten exercise; closing
 # the window ends the process.
 source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/ocr_session.sh"
 exe=$(e2e_install_lensor)
 VIEW='速算识别'
 LIST='速算识别结果'
 QUICK_CALC=12
 
 e2e_pattern 200 150 300 200
-e2e_gateway "$exe" chosen
-e2e_gateway_reply '{"message":"success","data":{"ITRResult":{
+ocr_endpoints "$exe" quickcalc ok
+ocr_choose quickcalc '{"message":"success","data":{"ITRResult":{
  "recog_result":[{"line_word_result":[{"word_content":["12+7=19"]},{"word_content":["9\\times3=26"]},
    {"word_content":["1-\\frac{  1}{   4 }"]}]}],
  "multi_line_info":{"imp_line_info":[
@@ -24,9 +25,7 @@ wait_for() {  # seconds command...
   local end=$((SECONDS + $1)); shift
   until "$@"; do [ $SECONDS -ge "$end" ] && return 1; sleep 0.1; done
 }
-# "x y" of a window's top-left corner and "w h" of its size.
-corner_of() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'; }
-size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}'; }
+corner_of() { window_geometry "$1" | cut -d' ' -f1,2; }  # "x y"
 # Whether the screen pixel is mostly blue or mostly red.
 blue_at() { local p; e2e_screenshot "$E2E_DIR/now.png"; p=$(e2e_pixel "$E2E_DIR/now.png" "$1" "$2"); [ $((16#${p:4:2})) -gt $((16#${p:0:2} + 120)) ]; }
 red_at() { local p; e2e_screenshot "$E2E_DIR/now.png"; p=$(e2e_pixel "$E2E_DIR/now.png" "$1" "$2"); [ $((16#${p:0:2})) -gt $((16#${p:4:2} + 120)) ]; }
@@ -38,11 +37,16 @@ e2e_drag 250 200 449 319
 read -r x y <<<"$(e2e_button $QUICK_CALC 250 319)"
 e2e_click "$x" "$y"
 view=$(e2e_wait_window "$VIEW" 10) || e2e_fail "no quick-calculation window"
-[ "$(corner_of "$view")" = "250 200" ] || e2e_fail "the window is at $(corner_of "$view"), not at the selection's corner"
-[ "$(size_of "$view")" = "200 120" ] || e2e_fail "the window is $(size_of "$view"), not the selection's size"
-wait_for 15 eval '[ -n "$(e2e_gateway_requests)" ]' || e2e_fail "no request reached the gateway"
-[ "$(e2e_gateway_requests)" = "/iflytek/itr image,sign,version 200x120" ] \
-  || e2e_fail "unexpected requests: $(e2e_gateway_requests)"
+[ "$(window_geometry "$view")" = "250 200 200x120" ] \
+  || e2e_fail "the window is at $(window_geometry "$view"), not over the selection"
+# One signed request with the selection as a 200 x 120 JPEG.
+wait_for 15 eval 'ocr_log quickcalc "$E2E_DIR/log"; [ -s "$E2E_DIR/log" ]' || e2e_fail "no request reached the gateway"
+[ "$(ocr_request_lines "$E2E_DIR/log")" = "/iflytek/itr image,sign,version" ] \
+  || e2e_fail "requests: $(ocr_request_lines "$E2E_DIR/log")"
+ocr_field "$E2E_DIR/log" 1 image "$E2E_DIR/image.b64"
+base64 -d "$E2E_DIR/image.b64" >"$E2E_DIR/image.jpg" || e2e_fail "the image field is not Base64"
+[ "$(identify -format '%m %wx%h' "$E2E_DIR/image.jpg")" = "JPEG 200x120" ] \
+  || e2e_fail "the image is $(identify -format '%m %wx%h' "$E2E_DIR/image.jpg")"
 
 # Outlines show under the mouse: blue around the right answer, red around the wrong one.
 xdotool mousemove 300 225
@@ -57,8 +61,8 @@ wait_for 5 eval '! blue_at 260 225' || e2e_fail "the right exercise kept its out
 # its shadow, centred on it) with that exercise selected.
 e2e_click 300 275
 list=$(e2e_wait_window "$LIST" 5) || e2e_fail "no list after a click on an exercise"
-[ "$(corner_of "$list")" = "457 53" ] || e2e_fail "the list is at $(corner_of "$list"), not beside the window"
-[ "$(size_of "$list")" = "360 414" ] || e2e_fail "the list is $(size_of "$list"), not 360 x 414"
+[ "$(window_geometry "$list")" = "457 53 360x414" ] \
+  || e2e_fail "the list is at $(window_geometry "$list"), not beside the window"
 sleep 0.5
 e2e_screenshot /tmp/ko-e2e-quickcalc-list.png
 
@@ -100,7 +104,7 @@ wait_for 5 cmp -s "$E2E_DIR/expected.txt" "$E2E_DIR/rows.txt" \
   || e2e_fail "rows.txt holds: $(od -c "$E2E_DIR/rows.txt" 2>&1 | head -5)"
 # A file that cannot be written (its temporary name is taken by a folder)
 # is reported, not passed off as saved.
-mkdir "$E2E_DIR/taken.txt.saving"
+mkdir "$E2E_DIR/taken.txt.tmp~"
 save_as "$(winepath -w "$E2E_DIR/taken")"
 e2e_wait_window '提示' 5 >/dev/null || e2e_fail "no toast when the file cannot be written"
 [ ! -e "$E2E_DIR/taken.txt" ] || e2e_fail "taken.txt was written"

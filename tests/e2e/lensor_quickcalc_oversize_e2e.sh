@@ -9,11 +9,13 @@ exe=$(e2e_install_lensor)
 VIEW='速算识别'
 QUICK_CALC=12
 
+source "$(dirname "$0")/ocr_session.sh"
+
 unset KO_XVFB_PID KO_DESKTOP_PID KO_SESSION_DIR WINEPREFIX
-trap 'e2e_cleanup; wine_session_stop' EXIT
+trap 'ocr_stop_stand_ins; wine_session_stop' EXIT
 KO_WINE_SIZE=3200x2400 wine_session_start || e2e_fail "no Wine session with a 3200 x 2400 screen"
 
-e2e_gateway "$exe" ok
+ocr_endpoints "$exe" oversize ok
 e2e_pattern 0 0 3200 2400 Noise noise
 e2e_lensor "$exe"
 lensor=$E2E_PID
@@ -27,5 +29,6 @@ wait "$lensor"
 status=$?
 [ $status -eq 0 ] || e2e_fail "the process ended with status $status, not by its orderly exit"
 e2e_no_window_for "$VIEW" 1 || e2e_fail "the window outlived the process"
-[ -z "$(e2e_gateway_requests)" ] || e2e_fail "the picture was sent: $(e2e_gateway_requests)"
+ocr_log oversize "$E2E_DIR/log"
+[ ! -s "$E2E_DIR/log" ] || e2e_fail "the picture was sent: $(ocr_request_lines "$E2E_DIR/log")"
 echo "PASS"

@@ -4,6 +4,7 @@
 # frame drawn by ResultFrame.exe with that text), and the close button then
 # ends the process.
 source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/ocr_session.sh"
 exe=$(e2e_install_lensor)
 VIEW='速算识别'
 QUICK_CALC=12
@@ -23,22 +24,22 @@ wait_for() {  # seconds command...
 }
 
 n=0
-# gateway scenario | engine reply for "chosen" | status text left in the window
+# gateway scenario | engine reply chosen | status text left in the window
 while IFS='|' read -r scenario reply status; do
   n=$((n + 1))
-  tag=$E2E_TAG-$n
+  tag=quickcalc-$n
   expected=$E2E_DIR/expected-$n.png
   wine "$RESULT_FRAME_EXE" 50 50 200 120 "$status" "$(winepath -w "$expected")" >>"$E2E_DIR/wine.log" 2>&1 \
     || e2e_fail "$scenario: ResultFrame could not draw '$status'"
-  e2e_gateway "$exe" "$scenario" "$tag"
-  [ -n "$reply" ] && e2e_gateway_reply "$reply" "$tag"
+  ocr_endpoints "$exe" "$tag" "$scenario"
+  [ -n "$reply" ] && ocr_choose "$tag" "$reply"
   e2e_lensor "$exe"
   lensor=$E2E_PID
   e2e_drag 250 200 449 319
   read -r x y <<<"$(e2e_button $QUICK_CALC 250 319)"
   e2e_click "$x" "$y"
   e2e_wait_window "$VIEW" 10 >/dev/null || e2e_fail "$scenario: no quick-calculation window"
-  wait_for 20 eval '[ -n "$(e2e_gateway_requests "$tag")" ]' || e2e_fail "$scenario: no request reached the gateway"
+  wait_for 20 eval 'ocr_log "$tag" "$E2E_DIR/log"; [ -s "$E2E_DIR/log" ]' || e2e_fail "$scenario: no request reached the gateway"
   if ! wait_for 10 shows_frame "$expected"; then
     cp "$E2E_DIR/shown.png" "/tmp/ko-e2e-quickcalc-$n-shown.png"; cp "$expected" "/tmp/ko-e2e-quickcalc-$n-expected.png"
     e2e_fail "$scenario: the window does not show '$status' (see /tmp/ko-e2e-quickcalc-$n-*.png)"
@@ -50,8 +51,8 @@ badcode||图片识别失败：账号权限不够
 nocode||图片识别失败：连接服务器失败
 reset||图片识别失败：未能连接服务器
 notjson||正在图片识别...
-chosen|{"message":"Success"}|图片识别失败
-chosen|<html>502</html>|没有识别出文字
-chosen|{"message":"success","data":{"ITRResult":{"recog_result":[]}}}|在您截取的图片中没有识别出文字
+ok|{"message":"Success"}|图片识别失败
+ok|<html>502</html>|没有识别出文字
+ok|{"message":"success","data":{"ITRResult":{"recog_result":[]}}}|在您截取的图片中没有识别出文字
 CASES
 echo "PASS"

@@ -3,9 +3,13 @@
 
 Scenarios: ok (engine replies shaped like the real ones; a request whose sign
 does not decode to a token with the application key is refused with retCode
-"1001"), chosen (as ok, but the engine's reply is the text the test kept with
-POST /__reply/<tag>), badcode (retCode "1001"), nocode (JSON without
-retCode), and the bad peers of standin.py.
+"1001"), badcode (retCode "1001"), nocode (JSON without retCode), and the bad
+peers of standin.py.
+
+A test chooses the engine's reply for its tag: POST /__choose/<tag> with
+the reply's text as the body; from then on the recognition paths (text and
+quick calculation) of that tag answer (scenario ok) with that text as the
+envelope's "content".
 """
 
 import base64
@@ -36,9 +40,7 @@ def valid_sign(sign):
 
 
 def envelope(content):
-    """content: the engine's reply, as a JSON value or as the exact text."""
-    text = content if isinstance(content, str) else json.dumps(content, ensure_ascii=False)
-    return standin.json_reply({"retCode": "0000", "content": text})
+    return standin.json_reply({"retCode": "0000", "content": json.dumps(content, ensure_ascii=False)})
 
 
 def ocr_result():
@@ -61,21 +63,33 @@ def itr_result():
 TRANSLATIONS = {"hello": "你好", "你好": "hello"}
 
 
+CHOSEN = {}  # tag -> the engine reply chosen by the test (text)
+
+
 class Gateway(standin.Handler):
+    def do_POST(self):
+        parts = self.path.split("/")
+        if len(parts) == 3 and parts[1] == "__choose":
+            length = int(self.headers.get("Content-Length", 0))
+            CHOSEN[parts[2]] = self.rfile.read(length).decode("utf-8")
+            return self._send(standin.Reply(b"chosen"))
+        return super().do_POST()
+
     def answer(self, scenario, path, query, fields):
         if scenario == "badcode":
             return standin.json_reply({"retCode": "1001", "retVal": {"error": "no permission"}})
         if scenario == "nocode":
             return standin.json_reply({"code": 0, "content": ""})
-        if scenario not in ("ok", "chosen"):
+        if scenario != "ok":
             return standin.Reply(b"unknown scenario", 404)
         form = {name.decode(): value.decode() for name, value in fields}
         if not valid_sign(form.get("sign", "")) or form.get("version") != "2":
             return standin.json_reply({"retCode": "1001", "retVal": {"error": "bad sign"}})
+        tag = self.path.split("/")[1]
+        if tag in CHOSEN and (path.startswith("/baidu/") or path == "/iflytek/itr"):
+            return standin.json_reply({"retCode": "0000", "content": CHOSEN[tag]})
         if path.startswith("/baidu/"):
             return envelope(ocr_result())
-        if scenario == "chosen":
-            return envelope(self.chosen.get(self.tag, b"").decode())
         if path == "/iflytek/itr":
             return envelope(itr_result())
         if path == "/orlek/translate":

@@ -7,8 +7,6 @@ named in the request path:
     /<tag>/<scenario>/<service path>?<query>
 
 The tag groups the requests of one test ("-": none, not recorded);
-POST /__reply/<tag> keeps its body as the reply that the tag's requests in
-scenario "chosen" get (what that means is up to each service);
 GET /__log/<tag> returns them in a
 length-prefixed form ("<key> <length>\\n<bytes>\\n" items, each request closed
 by "end 0\\n\\n"), so that binary field values come back exactly.
@@ -100,8 +98,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     protocol_version = "HTTP/1.1"
     recorder = None  # set by serve()
-    chosen = {}      # tag: the body of its last POST /__reply/<tag>
-    tag = "-"        # of the request being answered
 
     reset_on_finish = False
 
@@ -131,13 +127,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         parts = url.path.split("/", 3)  # "", tag, scenario, rest
         if len(parts) >= 3 and parts[1] == "__log":
             return self._send(Reply(self.recorder.dump(parts[2])))
-        if len(parts) >= 3 and parts[1] == "__reply":
-            self.chosen[parts[2]] = body
-            return self._send(Reply(b"kept"))
         if len(parts) < 3:
             return self._send(Reply(b"no tag", 404))
         tag, scenario = parts[1], parts[2]
-        self.tag = tag
         path = "/" + (parts[3] if len(parts) > 3 else "")
         content_type = self.headers.get("Content-Type", "")
         fields = parse_multipart(content_type, body) if content_type.startswith("multipart/form-data") else []
