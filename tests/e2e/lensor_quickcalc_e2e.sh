@@ -6,10 +6,8 @@
 # the window ends the process.
 source "$(dirname "$0")/e2e.sh"
 source "$(dirname "$0")/ocr_session.sh"
+source "$(dirname "$0")/quickcalc_session.sh"
 exe=$(e2e_install_lensor)
-VIEW='速算识别'
-LIST='速算识别结果'
-QUICK_CALC=12
 
 e2e_pattern 200 150 300 200
 ocr_endpoints "$exe" quickcalc ok
@@ -21,32 +19,20 @@ ocr_choose quickcalc '{"message":"success","data":{"ITRResult":{
    {"total_score":"0","imp_line_rect":{"left_up_point_x":"10","left_up_point_y":"60","right_down_point_x":"95","right_down_point_y":"90"}},
    {"total_score":"1","imp_line_rect":{"left_up_point_x":"105","left_up_point_y":"10","right_down_point_x":"195","right_down_point_y":"40"}}]}}}}'
 
-wait_for() {  # seconds command...
-  local end=$((SECONDS + $1)); shift
-  until "$@"; do [ $SECONDS -ge "$end" ] && return 1; sleep 0.1; done
-}
 corner_of() { window_geometry "$1" | cut -d' ' -f1,2; }  # "x y"
 # Whether the screen pixel is mostly blue or mostly red.
 blue_at() { local p; e2e_screenshot "$E2E_DIR/now.png"; p=$(e2e_pixel "$E2E_DIR/now.png" "$1" "$2"); [ $((16#${p:4:2})) -gt $((16#${p:0:2} + 120)) ]; }
 red_at() { local p; e2e_screenshot "$E2E_DIR/now.png"; p=$(e2e_pixel "$E2E_DIR/now.png" "$1" "$2"); [ $((16#${p:0:2})) -gt $((16#${p:4:2} + 120)) ]; }
 
 # A 200 x 120 selection with its corner at (250, 200).
-e2e_lensor "$exe"
-lensor=$E2E_PID
-e2e_drag 250 200 449 319
-read -r x y <<<"$(e2e_button $QUICK_CALC 250 319)"
-e2e_click "$x" "$y"
-view=$(e2e_wait_window "$VIEW" 10) || e2e_fail "no quick-calculation window"
+quickcalc_open "$exe" 250 200 449 319 250
 [ "$(window_geometry "$view")" = "250 200 200x120" ] \
   || e2e_fail "the window is at $(window_geometry "$view"), not over the selection"
 # One signed request with the selection as a 200 x 120 JPEG.
-wait_for 15 eval 'ocr_log quickcalc "$E2E_DIR/log"; [ -s "$E2E_DIR/log" ]' || e2e_fail "no request reached the gateway"
+quickcalc_request quickcalc
 [ "$(ocr_request_lines "$E2E_DIR/log")" = "/iflytek/itr image,sign,version" ] \
   || e2e_fail "requests: $(ocr_request_lines "$E2E_DIR/log")"
-ocr_field "$E2E_DIR/log" 1 image "$E2E_DIR/image.b64"
-base64 -d "$E2E_DIR/image.b64" >"$E2E_DIR/image.jpg" || e2e_fail "the image field is not Base64"
-[ "$(identify -format '%m %wx%h' "$E2E_DIR/image.jpg")" = "JPEG 200x120" ] \
-  || e2e_fail "the image is $(identify -format '%m %wx%h' "$E2E_DIR/image.jpg")"
+[ "$(ocr_image_of "$E2E_DIR/log")" = "JPEG 200x120" ] || e2e_fail "the image is $(ocr_image_of "$E2E_DIR/log")"
 
 # Outlines show under the mouse: blue around the right answer, red around the wrong one.
 xdotool mousemove 300 225

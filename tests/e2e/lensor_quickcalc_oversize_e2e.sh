@@ -5,11 +5,9 @@
 # session's, so it runs in a Wine session of its own.
 source "$(dirname "$0")/e2e.sh"
 source "$(dirname "$0")/../../scripts/lib/wine-session.sh"
-exe=$(e2e_install_lensor)
-VIEW='速算识别'
-QUICK_CALC=12
-
 source "$(dirname "$0")/ocr_session.sh"
+source "$(dirname "$0")/quickcalc_session.sh"
+exe=$(e2e_install_lensor)
 
 unset KO_XVFB_PID KO_DESKTOP_PID KO_SESSION_DIR WINEPREFIX
 trap 'ocr_stop_stand_ins; wine_session_stop' EXIT
@@ -17,13 +15,8 @@ KO_WINE_SIZE=3200x2400 wine_session_start || e2e_fail "no Wine session with a 32
 
 ocr_endpoints "$exe" oversize ok
 e2e_pattern 0 0 3200 2400 Noise noise
-e2e_lensor "$exe"
-lensor=$E2E_PID
-e2e_drag 20 20 3119 2319
 # A selection this wide gets its 533-pixel toolbar right-aligned below it.
-read -r x y <<<"$(e2e_button $QUICK_CALC $((3119 + 1 - 533)) 2319)"
-e2e_click "$x" "$y"
-e2e_wait_window "$VIEW" 20 >/dev/null || e2e_fail "no quick-calculation window"
+quickcalc_open "$exe" 20 20 3119 2319 $((3119 + 1 - 533))
 e2e_wait_exit "$lensor" 30 || e2e_fail "the window stayed open with a picture too large to send"
 wait "$lensor"
 status=$?

@@ -5,9 +5,8 @@
 # ends the process.
 source "$(dirname "$0")/e2e.sh"
 source "$(dirname "$0")/ocr_session.sh"
+source "$(dirname "$0")/quickcalc_session.sh"
 exe=$(e2e_install_lensor)
-VIEW='速算识别'
-QUICK_CALC=12
 
 e2e_pattern 200 150 300 200
 
@@ -16,11 +15,6 @@ shows_frame() {  # expected.png
   e2e_screenshot "$E2E_DIR/now.png"
   convert "$E2E_DIR/now.png" -crop 200x120+250+200 +repage "$E2E_DIR/shown.png"
   [ "$(compare -metric AE "$1" "$E2E_DIR/shown.png" null: 2>&1)" = 0 ]
-}
-
-wait_for() {  # seconds command...
-  local end=$((SECONDS + $1)); shift
-  until "$@"; do [ $SECONDS -ge "$end" ] && return 1; sleep 0.2; done
 }
 
 n=0
@@ -33,13 +27,8 @@ while IFS='|' read -r scenario reply status; do
     || e2e_fail "$scenario: ResultFrame could not draw '$status'"
   ocr_endpoints "$exe" "$tag" "$scenario"
   [ -n "$reply" ] && ocr_choose "$tag" "$reply"
-  e2e_lensor "$exe"
-  lensor=$E2E_PID
-  e2e_drag 250 200 449 319
-  read -r x y <<<"$(e2e_button $QUICK_CALC 250 319)"
-  e2e_click "$x" "$y"
-  e2e_wait_window "$VIEW" 10 >/dev/null || e2e_fail "$scenario: no quick-calculation window"
-  wait_for 20 eval 'ocr_log "$tag" "$E2E_DIR/log"; [ -s "$E2E_DIR/log" ]' || e2e_fail "$scenario: no request reached the gateway"
+  quickcalc_open "$exe" 250 200 449 319 250
+  quickcalc_request "$tag"
   if ! wait_for 10 shows_frame "$expected"; then
     cp "$E2E_DIR/shown.png" "/tmp/ko-e2e-quickcalc-$n-shown.png"; cp "$expected" "/tmp/ko-e2e-quickcalc-$n-expected.png"
     e2e_fail "$scenario: the window does not show '$status' (see /tmp/ko-e2e-quickcalc-$n-*.png)"
