@@ -12,6 +12,7 @@ namespace {
 const char kAppKey[] = "3B7A0D59E2C41F86A9D03E7C51B2F4A8";
 const char kSalt[] = "txwqcjm_qmqg_0204_2_91_58_75";
 const char kProtocolVersion[] = "2";
+const char16_t kBrokenReply[] = u"图片识别失败：连接服务器失败";
 
 int PostSigned(CHttpClient& client, const std::string& path, const std::string& imageBase64)
 {
@@ -84,17 +85,19 @@ RecognitionResult RecognizeBase64(const std::string& imageBase64, const Recognit
     if (imageBase64.size() >= kMaxImageBase64)
         return Fail(RecognitionStatus::ImageTooLarge, u"您截取的图片过大", sink);
     CHttpClient client;
-    client.m_nTimeout = kRecognitionTimeout;
+    client.m_nTimeout = request.nTimeout;
     int result = request.bItr ? client.RequestItr(imageBase64) : client.RequestOcr(imageBase64, request.nKind);
     if (result != 0)
         return Fail(RecognitionStatus::NoConnection, u"图片识别失败：未能连接服务器", sink);
     CJsonDoc reply;
     reply.Load(client.m_strResponse.c_str());
+    // A reply that does not parse is as broken as one without a code: it
+    // gets the same message, not a busy window with nothing running.
     if (!reply.m_bValid)
-        return Fail(RecognitionStatus::NotJson, u"", sink);
+        return Fail(RecognitionStatus::NotJson, kBrokenReply, sink);
     std::string retCode = reply.GetValue("retCode");
     if (retCode.empty())
-        return Fail(RecognitionStatus::NoRetCode, u"图片识别失败：连接服务器失败", sink);
+        return Fail(RecognitionStatus::NoRetCode, kBrokenReply, sink);
     if (retCode != "0000")
         return Fail(RecognitionStatus::NoPermission, u"图片识别失败：账号权限不够", sink);
     return RecognitionResult{RecognitionStatus::Ok, KoChar::EscapeCharProcess(reply.GetValue("content")),

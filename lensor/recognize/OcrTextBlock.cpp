@@ -10,6 +10,14 @@ using namespace recognize;
 namespace {
 
 constexpr int kCoverageSteps = 255;
+// Coordinates and sizes from a reply are kept within this, so that sums and
+// doubled sizes cannot overflow.
+constexpr int kCoordinateLimit = 1 << 24;
+// The tallest font the fitting starts from: a reply's box may be absurdly
+// tall, and each height tried is one measurement.
+constexpr int kMaxFittedHeight = 1024;
+
+int Clamp(int v) { return std::max(-kCoordinateLimit, std::min(kCoordinateLimit, v)); }
 
 // The share of [a, b) covered by [lo, hi).
 double Overlap(double a, double b, double lo, double hi) {
@@ -49,13 +57,14 @@ int COcrTextBlock::FitFontHeight(const std::u16string& text, int w, int h, int m
     if (h >= 2 * w) return std::max(1, w);  // a vertical column: as tall as the column is wide
     if (minHeight >= h) return minHeight;
     if (singleLine) return h;
-    for (int height = h; height > minHeight; --height)
+    for (int height = std::min(h, kMaxFittedHeight); height > minHeight; --height)
         if (measurer.LineWidth(text, face, height) < w) return height;
     return minHeight;
 }
 
 void COcrTextBlock::SetText(const void* owner, const std::u16string& text, int x, int y, int w, int h, int style,
                             ITextMeasurer& measurer, double scale) {
+    x = Clamp(x), y = Clamp(y), w = Clamp(w), h = Clamp(h);
     m_pOwner = owner;
     m_strText = text;
     m_rect = uikit::UiRect{x, y, x + w, y + h};
@@ -109,3 +118,26 @@ BlockTextLayout COcrTextBlock::TextLayout() const {
     if (!m_bHorizontal || m_bWrap) return BlockTextLayout::WrappedCentred;
     return BlockTextLayout::CentredLine;
 }
+
+namespace recognize {
+
+std::u16string EllipsizedLine(const std::u16string& text, int width,
+                              const std::function<int(const std::u16string&)>& lineWidth) {
+    if (lineWidth(text) <= width) return text;
+    const auto isLowSurrogate = [&text](std::size_t i) { return text[i] >= 0xDC00 && text[i] <= 0xDFFF; };
+    // The longest beginning that fits with the ellipsis: widths grow with
+    // the length, so a binary search over it.
+    std::size_t fits = 0, tooLong = text.size();
+    while (tooLong - fits > 1) {
+        std::size_t middle = fits + (tooLong - fits) / 2;
+        if (isLowSurrogate(middle)) middle = middle + 1 < tooLong ? middle + 1 : middle - 1;  // never half a character
+        if (middle == fits) break;
+        if (lineWidth(text.substr(0, middle) + u"…") <= width)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return text.substr(0, fits) + u"…";
+}
+
+}  // namespace recognize

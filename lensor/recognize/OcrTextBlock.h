@@ -5,6 +5,7 @@
 // are kit pixel images; only the text itself is drawn by the platform
 // (IResultTextPainter, ResultRenderer.h).
 
+#include <functional>
 #include <string>
 
 #include "uikit/Geometry.h"
@@ -39,7 +40,9 @@ public:
     static constexpr double kOutlineWidth = 1.2;  // times the scale factor
 
     // Stores the text, rectangle (x, y, x + w, y + h) and style, builds the
-    // plates, fits the font (see Part 3.4) and marks the block dirty. scale
+    // plates, fits the font (see Part 3.4) and marks the block dirty. Each
+    // value is first kept within +-2^24, and the heights tried start at
+    // most at 1024 (a reply's box may be absurd). scale
     // is the display scale factor, used for the quick-calc outline.
     void SetText(const void* owner, const std::u16string& text, int x, int y, int w, int h, int style,
                  recognize::ITextMeasurer& measurer, double scale);
@@ -99,5 +102,13 @@ namespace recognize {
 uikit::PixelImage MakeOutline(int w, int h, double thickness, uikit::ColorRef colour);
 // The outline of shape (image coordinates, may reach outside) in a w x h image.
 uikit::PixelImage MakeOutline(const uikit::UiRect& shape, int w, int h, double thickness, uikit::ColorRef colour);
+
+// A single-line block's text as drawn in the width: the whole text when it
+// fits, else its longest beginning that fits with "…" after it ("…" alone
+// when nothing does). lineWidth measures one line in the block's font.
+// Done here rather than left to the text layer, which may cut without the
+// ellipsis.
+std::u16string EllipsizedLine(const std::u16string& text, int width,
+                              const std::function<int(const std::u16string&)>& lineWidth);
 
 }  // namespace recognize

@@ -44,6 +44,9 @@ public:
     static COcrViewDlg* Open(int kind, uikit::PixelImage image, POINT screenTopLeft);
     // Destroys the window in the slot (the process ends).
     static void ReleaseSlot();
+    // Seconds a recognition request of the windows opened from now on may
+    // take (60 unless changed): tests of a slow gateway shorten it.
+    static void SetRequestTimeout(int seconds);
 
     int m_nKind = 0;
 

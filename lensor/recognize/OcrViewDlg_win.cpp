@@ -28,6 +28,7 @@ struct OcrJob {
     // Set before the worker starts, read-only afterwards.
     uikit::PixelImage image;
     int kind = 0;
+    int timeout = kRecognitionTimeout;
     OcrBlockMaker maker;
 
     std::mutex lock;
@@ -67,6 +68,8 @@ const MenuItem kMenu[] = {
 
 uikit::PixelImage CopyOf(const uikit::PixelImage& image) { return image; }
 
+int g_nRequestTimeout = kRecognitionTimeout;
+
 // The worker: the recognition call sequence, then the reply's blocks.
 DWORD WINAPI OcrWorker(LPVOID parameter) {
     std::unique_ptr<std::shared_ptr<OcrJob>> handed(static_cast<std::shared_ptr<OcrJob>*>(parameter));
@@ -80,7 +83,7 @@ DWORD WINAPI OcrWorker(LPVOID parameter) {
         const uikit::PixelView view = dib.View();
         for (int y = 0; y < job->image.Height(); ++y)
             std::memcpy(&view.At(0, y), job->image.Row(y), static_cast<std::size_t>(job->image.Width()) * 4);
-        result = RecognizeImage(dib.Bitmap(), RecognitionRequest{false, job->kind}, showStatus);
+        result = RecognizeImage(dib.Bitmap(), RecognitionRequest{false, job->kind, job->timeout}, showStatus);
     }
     dib.Release();
     if (result.status == RecognitionStatus::Ok) {
@@ -151,6 +154,8 @@ COcrViewDlg* COcrViewDlg::Open(int kind, uikit::PixelImage image, POINT screenTo
 
 void COcrViewDlg::ReleaseSlot() { Slot().reset(); }
 
+void COcrViewDlg::SetRequestTimeout(int seconds) { g_nRequestTimeout = seconds; }
+
 void COcrViewDlg::ForgetWorker() {
     if (m_pJob) {
         std::lock_guard<std::mutex> hold(m_pJob->lock);
@@ -193,6 +198,7 @@ void COcrViewDlg::StartWorker() {
     m_pJob = std::make_shared<OcrJob>();
     m_pJob->image = CopyOf(m_view.Image());
     m_pJob->kind = m_nKind;
+    m_pJob->timeout = g_nRequestTimeout;
     m_pJob->maker.owner = this;
     m_pJob->maker.bounds = m_view.ClientRect();
     m_pJob->maker.scale = m_view.Scale();

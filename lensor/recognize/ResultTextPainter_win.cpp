@@ -107,7 +107,12 @@ void CResultTextPainter::DrawBlockText(const uikit::PixelView& target, const uik
             format.SetTrimming(Gdiplus::StringTrimmingWord);
             break;
     }
-    DrawString(target, clip, block.Rect(), block.m_strText, font, block.m_crText, format);
+    const std::u16string text =
+        block.TextLayout() == BlockTextLayout::SingleLine
+            ? EllipsizedLine(block.m_strText, block.Rect().Width(),
+                             [font](const std::u16string& line) { return uikit::Gdip::MeasureLineWidth(line, font); })
+            : block.m_strText;
+    DrawString(target, clip, block.Rect(), text, font, block.m_crText, format);
 }
 
 void CResultTextPainter::DrawStatusText(const uikit::PixelView& target, const uikit::UiRect& clip,

@@ -3,6 +3,7 @@
 # the gateway gets one signed request with the selection as JPEG, the lines
 # come back over the picture; select all and copy, Ctrl+C on a clicked line,
 # save to a code page 936 text file; the close button ends the process.
+# Then the numbers and handwriting buttons, each to its own engine.
 source "$(dirname "$0")/e2e.sh"
 source "$(dirname "$0")/pattern_capture.sh"
 source "$(dirname "$0")/ocr_session.sh"
@@ -102,4 +103,28 @@ for _ in $(seq 50); do [ -s "$E2E_DIR/lines.txt" ] && break; sleep 0.1; done
 e2e_focus "$OCR_WIN"
 e2e_click $((100 + 400 - 15)) 114
 e2e_wait_exit "$lensor" 10 || e2e_fail "the close button did not end the process"
+
+# The numbers and handwriting buttons: the same window over the selection,
+# one request to their own engine's path, their lines shown; Escape ends
+# the process.
+while read -r button tag path; do
+  ocr_endpoints "$exe" "$tag" ok
+  ocr_choose "$tag" "$REPLY"
+  capture_pattern "$exe"
+  press "$button"
+  ocr_window
+  [ "$(window_geometry "$OCR_WIN")" = "100 100 400x300" ] \
+    || e2e_fail "$tag: the window is at $(window_geometry "$OCR_WIN")"
+  for _ in $(seq 100); do lines_shown && break; sleep 0.1; done
+  lines_shown || e2e_fail "$tag: no text where the first line stood"
+  ocr_log "$tag" "$E2E_DIR/log"
+  [ "$(ocr_request_lines "$E2E_DIR/log")" = "$path image,sign,version" ] \
+    || e2e_fail "$tag: requests: $(ocr_request_lines "$E2E_DIR/log")"
+  e2e_focus "$OCR_WIN"
+  e2e_key Escape
+  e2e_wait_exit "$lensor" 10 || e2e_fail "$tag: Escape did not end the process"
+done <<TABLE
+$NUMBERS numbers /baidu/numbers
+$HANDWRITING handwriting /baidu/handwriting
+TABLE
 echo "PASS"

@@ -77,18 +77,16 @@ TEST(Recognition, ShowsTheFixedMessageOfEachFailure)
         {"reset", RecognitionStatus::NoConnection, u"图片识别失败：未能连接服务器"},
         {"nocode", RecognitionStatus::NoRetCode, u"图片识别失败：连接服务器失败"},
         {"badcode", RecognitionStatus::NoPermission, u"图片识别失败：账号权限不够"},
-        {"http500", RecognitionStatus::NotJson, u""},
-        {"notjson", RecognitionStatus::NotJson, u""},
-        {"empty", RecognitionStatus::NotJson, u""},
-        {"redirect", RecognitionStatus::NotJson, u""},
+        {"http500", RecognitionStatus::NotJson, u"图片识别失败：连接服务器失败"},
+        {"notjson", RecognitionStatus::NotJson, u"图片识别失败：连接服务器失败"},
+        {"empty", RecognitionStatus::NotJson, u"图片识别失败：连接服务器失败"},
+        {"redirect", RecognitionStatus::NotJson, u"图片识别失败：连接服务器失败"},
     };
     for (const Case& c : cases) {
         Recognition recognition(c.scenario, "eA==");
         EXPECT_EQ(recognition.result.status, c.status) << c.scenario;
         EXPECT_TRUE(recognition.result.strMessage == c.message) << c.scenario;
-        EXPECT_EQ(recognition.shown, c.message.empty() ? std::vector<std::u16string>{}
-                                                        : std::vector<std::u16string>{c.message})
-            << c.scenario;
+        EXPECT_EQ(recognition.shown, std::vector<std::u16string>{c.message}) << c.scenario;
         EXPECT_EQ(recognition.noPermissionCalls, c.status == RecognitionStatus::NoPermission ? 1 : 0) << c.scenario;
     }
 }

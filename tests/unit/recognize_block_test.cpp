@@ -149,6 +149,23 @@ TEST(OcrTextBlock, LayoutFollowsTheFlags) {
     EXPECT_EQ(BlockTextLayout::SingleLine, block.TextLayout());
 }
 
+TEST(OcrTextBlock, ASingleLineTooLongForItsWidthEndsInAnEllipsis) {
+    // Ten pixels a UTF-16 unit, the ellipsis too.
+    const auto tenEach = [](const std::u16string& text) { return static_cast<int>(text.size()) * 10; };
+    struct Case {
+        std::u16string text;
+        int width;
+        std::u16string shown;
+    } cases[] = {
+        {u"hello", 50, u"hello"}, {u"hello", 49, u"hel…"}, {u"hello", 40, u"hel…"}, {u"hello", 39, u"he…"},
+        {u"hello", 10, u"…"},     {u"hello", 3, u"…"},     {u"", 0, u""},
+        // Never half of a character outside the basic plane.
+        {u"a\U0001F600b", 30, u"a…"}, {u"a\U0001F600bc", 40, u"a\U0001F600…"}, {u"\U0001F600bc", 20, u"…"},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(EllipsizedLine(c.text, c.width, tenEach) == c.shown) << c.width;
+}
+
 TEST(ResultLayout, ClientAndCloseButton) {
     const ResultMetrics m1 = ResultMetrics::At(1.0);
     EXPECT_EQ(160, ClientSize(100, 50, m1).width);

@@ -32,6 +32,7 @@ KO_API std::string OcrPath(int kind);
 struct RecognitionRequest {
     bool bItr = false;  // the quick-calculation engine; otherwise text recognition
     int nKind = 0;      // text recognition kind (OcrPath)
+    int nTimeout = kRecognitionTimeout;  // seconds for the whole request
 };
 
 // How a recognition ended.
@@ -39,8 +40,8 @@ enum class RecognitionStatus {
     Ok,              // strContent holds the engine's reply
     ImageTooLarge,   // nothing was sent (the quick-calc window closes instead)
     NoConnection,    // transport failure
-    NotJson,         // the reply did not parse: no message
-    NoRetCode,       // a reply without "retCode"
+    NotJson,         // the reply did not parse
+    NoRetCode,       // a reply without "retCode" (the same message as NotJson)
     NoPermission,    // any "retCode" other than "0000"
 };
 
