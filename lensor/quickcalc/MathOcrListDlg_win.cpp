@@ -7,6 +7,7 @@
 
 #include "KoCommon/KoChar.h"
 #include "KoCommon/Win32Wide.h"
+#include "OcrTextBlock.h"
 #include "OcrViewDlg.h"
 #include "OcrViewInput.h"
 #include "uikit/FontSet.h"
@@ -194,8 +195,10 @@ void CMathOcrListDlg::PaintRow(const PixelView& frame, int slot) {
     HFONT font = uikit::CFontSet::Font(kTextFont);
     uikit::Gdip::DrawText(frame, row->strNumber, font, kText, m_model.NumberRect(slot),
                           uikit::Gdip::TextLayout::CentredLine);
-    uikit::Gdip::DrawText(frame, row->strText, font, kText, m_model.TextRect(slot),
-                          uikit::Gdip::TextLayout::LeftEllipsis);
+    const UiRect text = m_model.TextRect(slot);
+    const std::u16string shown = recognize::EllipsizedLine(
+        row->strText, text.Width(), [font](const std::u16string& line) { return uikit::Gdip::MeasureLineWidth(line, font); });
+    uikit::Gdip::DrawText(frame, shown, font, kText, text, uikit::Gdip::TextLayout::LeftLine);
     const UiRect mark = m_model.MarkRect(slot);
     uikit::BlendStretched(frame, mark, row->bRight ? m_rightMark : m_wrongMark);
 }

@@ -81,8 +81,10 @@ save_as() {  # windows-path
   sleep 0.3
   [ "$(e2e_clipboard_text)" = Ocr ] || e2e_fail "default file name: '$(e2e_clipboard_text)'"
   xdotool type --delay 20 "$1"
+  sleep 0.3  # the name field takes the last characters before the key
   e2e_key Return
-  e2e_no_window_for '请选择要保存的.txt文件' 1 || e2e_fail "the save dialog stayed"
+  wait_for 3 eval '! xdotool search --onlyvisible --name "^请选择要保存的.txt文件\$" >/dev/null 2>&1' \
+    || e2e_fail "the save dialog stayed"
 }
 save_as "$(winepath -w "$E2E_DIR/rows")"
 printf '12+7=19\r\n9\xa1\xc13=26\r\n1-( 1 / 4 )\r\n' >"$E2E_DIR/expected.txt"

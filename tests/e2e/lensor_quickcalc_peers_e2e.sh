@@ -17,14 +17,29 @@ shows_frame() {  # expected.png
   [ "$(compare -metric AE "$1" "$E2E_DIR/shown.png" null: 2>&1)" = 0 ]
 }
 
-n=0
 # gateway scenario | engine reply chosen | status text left in the window
+CASES='badcode||图片识别失败：账号权限不够
+nocode||图片识别失败：连接服务器失败
+reset||图片识别失败：未能连接服务器
+notjson||图片识别失败：连接服务器失败
+ok|{"message":"Success"}|图片识别失败
+ok|<html>502</html>|没有识别出文字
+ok|{"message":"success","data":{"ITRResult":{"recog_result":[]}}}|在您截取的图片中没有识别出文字'
+
+# The frames expected, drawn before Lensor runs: a program ending while a
+# capture starts could take the overlay's activation, which closes it.
+n=0
+while IFS='|' read -r scenario reply status; do
+  n=$((n + 1))
+  wine "$RESULT_FRAME_EXE" 50 50 200 120 "$status" "$(winepath -w "$E2E_DIR/expected-$n.png")" \
+    >>"$E2E_DIR/wine.log" 2>&1 || e2e_fail "ResultFrame could not draw '$status'"
+done <<<"$CASES"
+
+n=0
 while IFS='|' read -r scenario reply status; do
   n=$((n + 1))
   tag=quickcalc-$n
   expected=$E2E_DIR/expected-$n.png
-  wine "$RESULT_FRAME_EXE" 50 50 200 120 "$status" "$(winepath -w "$expected")" >>"$E2E_DIR/wine.log" 2>&1 \
-    || e2e_fail "$scenario: ResultFrame could not draw '$status'"
   ocr_endpoints "$exe" "$tag" "$scenario"
   [ -n "$reply" ] && ocr_choose "$tag" "$reply"
   quickcalc_open "$exe" 250 200 449 319 250
@@ -35,13 +50,5 @@ while IFS='|' read -r scenario reply status; do
   fi
   e2e_click 435 214  # the close button, top right
   e2e_wait_exit "$lensor" 10 || e2e_fail "$scenario: the close button did not end the process"
-done <<'CASES'
-badcode||图片识别失败：账号权限不够
-nocode||图片识别失败：连接服务器失败
-reset||图片识别失败：未能连接服务器
-notjson||正在图片识别...
-ok|{"message":"Success"}|图片识别失败
-ok|<html>502</html>|没有识别出文字
-ok|{"message":"success","data":{"ITRResult":{"recog_result":[]}}}|在您截取的图片中没有识别出文字
-CASES
+done <<<"$CASES"
 echo "PASS"

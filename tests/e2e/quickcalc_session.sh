@@ -16,6 +16,7 @@ quickcalc_open() {  # exe left top right bottom toolbar-left
   e2e_lensor "$1"
   lensor=$E2E_PID
   e2e_drag "$2" "$3" "$4" "$5"
+  e2e_wait_pixel $(($6 + 2)) $(($5 + 6)) FFFFFF 5 || e2e_fail "no toolbar below the selection"
   local x y
   read -r x y <<<"$(e2e_button $QUICK_CALC "$6" "$5")"
   e2e_click "$x" "$y"

@@ -25,7 +25,6 @@ PixelImage PngOnDisc(int resourceId, int size, ColorRef discColour);
 enum class TextLayout {
     CentredLine,  // one line, centred both ways, cut at the rectangle
     LeftLine,     // one line, left-aligned from the rectangle's edge, centred vertically
-    LeftEllipsis, // as LeftLine, cut with an ellipsis where it would leave the rectangle
     Wrapped,      // word-wrapped within the width, from the top
 };
 

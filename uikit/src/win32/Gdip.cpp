@@ -116,28 +116,9 @@ PixelImage PngOnDisc(int resourceId, int size, ColorRef discColour) {
     return icon;
 }
 
-namespace {
-
-// The longest start of the text that fits the width with "…" after it (the
-// whole text when it fits). Cut here rather than by the format's trimming,
-// which not every GDI+ honours.
-std::u16string CutWithEllipsis(const std::u16string& text, HFONT font, int width) {
-    if (MeasureLineWidth(text, font) <= width) return text;
-    size_t fits = 0, over = text.size();
-    while (over - fits > 1) {
-        const size_t mid = (fits + over) / 2;
-        (MeasureLineWidth(text.substr(0, mid) + u"\u2026", font) <= width ? fits : over) = mid;
-    }
-    return text.substr(0, fits) + u"\u2026";
-}
-
-}  // namespace
-
 void DrawText(const PixelView& dst, const std::u16string& text, HFONT font, ColorRef colour, const UiRect& rect,
               TextLayout layout) {
     if (dst.IsEmpty() || text.empty() || !Startup()) return;
-    if (layout == TextLayout::LeftEllipsis)
-        return DrawText(dst, CutWithEllipsis(text, font, rect.Width()), font, colour, rect, TextLayout::LeftLine);
     PixelCanvas canvas(dst);
     // A left-aligned line starts at the rectangle's edge and may use its
     // whole width: no blank margin of a sixth of the font's size at its ends.
