@@ -40,6 +40,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // Escape and Enter hide the list as its close button does.
+    void OnOK() override { HideList(); }
+    void OnCancel() override { HideList(); }
     void OnTimer(UINT_PTR id) override;
     void OnMouseMove(UINT flags, POINT pt) override;
     void OnMouseLeave() override;

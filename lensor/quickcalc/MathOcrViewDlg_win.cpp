@@ -78,6 +78,7 @@ void CMathOcrViewDlg::ShowGrading(const std::string& content) {
         COcrTextBlock block;
         block.m_bRight = exercise.bRight;
         block.m_bWrap = exercise.bMultiLine;
+        block.m_bounds = m_view.ClientRect();  // outlines only where they can show
         const uikit::UiRect& r = exercise.rect;
         block.SetText(this, exercise.strText, r.left, r.top, r.Width(), r.Height(), COcrTextBlock::kStyleQuickCalc,
                       measurer);
