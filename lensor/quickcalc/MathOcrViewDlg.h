@@ -32,6 +32,9 @@ public:
     static CMathOcrViewDlg* Open(uikit::PixelImage image, POINT screenTopLeft);
     // Destroys the window in the slot (the process ends).
     static void ReleaseSlot();
+    // The request's time-out in seconds for windows opened from now on
+    // (kRecognitionTimeout unless a test shortens it).
+    static void SetRequestTimeout(int seconds);
 
     // Hides this window and the list and asks the main window for the exit.
     void CloseView();

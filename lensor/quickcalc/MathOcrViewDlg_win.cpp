@@ -10,6 +10,12 @@
 #include "ResultTextPainter.h"
 #include "uikit/DibImage.h"
 
+namespace {
+
+int g_nRequestTimeout = kRecognitionTimeout;
+
+}  // namespace
+
 CMathOcrViewDlg::CMathOcrViewDlg() = default;
 
 CMathOcrViewDlg::~CMathOcrViewDlg() = default;
@@ -38,6 +44,8 @@ CMathOcrViewDlg* CMathOcrViewDlg::Open(uikit::PixelImage image, POINT screenTopL
 
 void CMathOcrViewDlg::ReleaseSlot() { Slot().reset(); }
 
+void CMathOcrViewDlg::SetRequestTimeout(int seconds) { g_nRequestTimeout = seconds; }
+
 BOOL CMathOcrViewDlg::OnInitDialog() {
     StartWindow(u"速算识别");
     SetTimer(kRequestTimer, kRequestMilliseconds);
@@ -58,6 +66,7 @@ void CMathOcrViewDlg::Recognize() {
     uikit::BlendStretched(bitmap.View(), bitmap.View().Bounds(), image);
     RecognitionRequest request;
     request.bItr = true;
+    request.nTimeout = g_nRequestTimeout;
     const RecognitionResult result =
         RecognizeImage(bitmap.Bitmap(), request, [this](const std::u16string& text) { m_view.SetStatus(text); });
     if (result.status == RecognitionStatus::ImageTooLarge) CloseView();
