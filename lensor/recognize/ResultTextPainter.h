@@ -13,6 +13,10 @@
 #include "OcrTextBlock.h"
 #include "ResultRenderer.h"
 
+namespace Gdiplus {
+class Font;
+}  // namespace Gdiplus
+
 namespace recognize {
 
 // Fonts by face and height, made on first use and kept; one per thread.
@@ -56,8 +60,13 @@ public:
     int StatusWrappedHeight(const std::u16string& text, int width) const;
 
 private:
+    // The GDI+ font of a GDI font, made on first use and kept: making one
+    // costs as much as drawing a line.
+    Gdiplus::Font* GdipFont(HFONT font);
+
     HFONT m_statusFont;
     CFontCache m_fonts;
+    std::map<HFONT, std::unique_ptr<Gdiplus::Font>> m_gdipFonts;
 };
 
 }  // namespace recognize

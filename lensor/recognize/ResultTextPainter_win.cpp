@@ -28,20 +28,28 @@ Gdiplus::RectF GdipRect(const uikit::UiRect& r) {
                           static_cast<float>(r.Height()));
 }
 
+// Draws the text in the rectangle, cut to the clip; with ellipsis, a line
+// too long for the rectangle is cut before "…" (measured here: the GDI+ of
+// Wine ignores the format's trimming).
 void DrawString(const uikit::PixelView& target, const uikit::UiRect& clip, const uikit::UiRect& rect,
-                const std::u16string& text, HFONT font, uikit::ColorRef colour, Gdiplus::StringFormat& format) {
-    if (target.IsEmpty() || text.empty() || clip.IsEmpty() || !uikit::Gdip::Startup()) return;
+                const std::u16string& text, Gdiplus::Font& font, uikit::ColorRef colour, Gdiplus::StringFormat& format,
+                bool ellipsis) {
+    if (target.IsEmpty() || text.empty() || clip.IsEmpty()) return;
     Gdiplus::Bitmap bitmap(target.width, target.height, target.width * 4, PixelFormat32bppPARGB,
                            reinterpret_cast<BYTE*>(target.pixels));
     Gdiplus::Graphics graphics(&bitmap);
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
     graphics.SetClip(Gdiplus::Rect(clip.left, clip.top, clip.Width(), clip.Height()));
-    HDC screen = ::GetDC(nullptr);
-    Gdiplus::Font gdipFont(screen, font);
-    ::ReleaseDC(nullptr, screen);
-    Gdiplus::SolidBrush brush(GdipColour(colour));
     format.SetHotkeyPrefix(Gdiplus::HotkeyPrefixNone);
-    graphics.DrawString(AsWide(text), static_cast<INT>(text.size()), &gdipFont, GdipRect(rect), &format, &brush);
+    const std::u16string shown =
+        !ellipsis ? text : EllipsizedLine(text, rect.Width(), [&](const std::u16string& line) {
+            Gdiplus::RectF bounds;
+            graphics.MeasureString(AsWide(line), static_cast<INT>(line.size()), &font, Gdiplus::PointF(0, 0), &format,
+                                   &bounds);
+            return static_cast<int>(std::ceil(bounds.Width));
+        });
+    Gdiplus::SolidBrush brush(GdipColour(colour));
+    graphics.DrawString(AsWide(shown), static_cast<INT>(shown.size()), &font, GdipRect(rect), &format, &brush);
 }
 
 }  // namespace
@@ -107,12 +115,9 @@ void CResultTextPainter::DrawBlockText(const uikit::PixelView& target, const uik
             format.SetTrimming(Gdiplus::StringTrimmingWord);
             break;
     }
-    const std::u16string text =
-        block.TextLayout() == BlockTextLayout::SingleLine
-            ? EllipsizedLine(block.m_strText, block.Rect().Width(),
-                             [font](const std::u16string& line) { return uikit::Gdip::MeasureLineWidth(line, font); })
-            : block.m_strText;
-    DrawString(target, clip, block.Rect(), text, font, block.m_crText, format);
+    if (Gdiplus::Font* gdipFont = GdipFont(font))
+        DrawString(target, clip, block.Rect(), block.m_strText, *gdipFont, block.m_crText, format,
+                   block.TextLayout() == BlockTextLayout::SingleLine);
 }
 
 void CResultTextPainter::DrawStatusText(const uikit::PixelView& target, const uikit::UiRect& clip,
@@ -122,7 +127,19 @@ void CResultTextPainter::DrawStatusText(const uikit::PixelView& target, const ui
     format.SetFormatFlags(wrapped ? 0 : Gdiplus::StringFormatFlagsNoWrap);
     format.SetAlignment(Gdiplus::StringAlignmentNear);
     format.SetLineAlignment(wrapped ? Gdiplus::StringAlignmentNear : Gdiplus::StringAlignmentCenter);
-    DrawString(target, clip, rect, text, m_statusFont, colours::kStatusText, format);
+    if (Gdiplus::Font* gdipFont = GdipFont(m_statusFont))
+        DrawString(target, clip, rect, text, *gdipFont, colours::kStatusText, format, false);
+}
+
+Gdiplus::Font* CResultTextPainter::GdipFont(HFONT font) {
+    if (!font || !uikit::Gdip::Startup()) return nullptr;
+    std::unique_ptr<Gdiplus::Font>& made = m_gdipFonts[font];
+    if (!made) {
+        HDC screen = ::GetDC(nullptr);
+        made = std::make_unique<Gdiplus::Font>(screen, font);
+        ::ReleaseDC(nullptr, screen);
+    }
+    return made.get();
 }
 
 int CResultTextPainter::StatusLineWidth(const std::u16string& text) const {
