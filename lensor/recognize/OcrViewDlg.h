@@ -101,3 +101,7 @@ private:
 bool CheckSavePath(const std::u16string& path, HWND parent);
 // Writes the bytes through a temporary file beside the path, renamed over it.
 bool WriteFileReplacing(const std::u16string& path, const std::string& bytes);
+// The save-to-text flow of the result windows: asks for a text file (name
+// "Ocr"), checks it and writes the contents; a file that cannot be written
+// is reported.
+void SaveTextFile(HWND owner, const std::string& contents);

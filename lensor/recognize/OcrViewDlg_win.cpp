@@ -415,12 +415,16 @@ bool WriteFileReplacing(const std::u16string& path, const std::string& bytes) {
     return true;
 }
 
-void COcrViewDlg::SaveToText() {
-    const std::u16string chosen = AskTextPath(m_hWnd);
-    if (chosen.empty() || m_bClosed || !m_hWnd) return;
+void SaveTextFile(HWND owner, const std::string& contents) {
+    const std::u16string chosen = AskTextPath(owner);
+    if (chosen.empty() || !::IsWindow(owner)) return;
     const std::u16string path = TextFileName(chosen);
-    if (!CheckSavePath(path, m_hWnd)) return;
-    if (!WriteFileReplacing(path, TextFileContents(m_view.Blocks()))) KoUI::Warning(kCannotWrite, kStickyToast);
+    if (!CheckSavePath(path, owner)) return;
+    if (!WriteFileReplacing(path, contents)) KoUI::Warning(kCannotWrite, kStickyToast);
+}
+
+void COcrViewDlg::SaveToText() {
+    if (!m_bClosed && m_hWnd) SaveTextFile(m_hWnd, TextFileContents(m_view.Blocks()));
 }
 
 void COcrViewDlg::CloseView() {

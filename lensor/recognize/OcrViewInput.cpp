@@ -166,8 +166,14 @@ std::u16string TextFileName(const std::u16string& chosen) {
 }
 
 std::string TextFileContents(const std::vector<COcrTextBlock>& blocks) {
+    std::vector<std::u16string> texts;
+    for (const COcrTextBlock& block : blocks) texts.push_back(block.m_strText);
+    return TextFileContents(texts);
+}
+
+std::string TextFileContents(const std::vector<std::u16string>& texts) {
     std::string contents;
-    for (const COcrTextBlock& block : blocks) contents += KoChar::KoCString2string(block.m_strText) + "\r\n";
+    for (const std::u16string& text : texts) contents += KoChar::KoCString2string(text) + "\r\n";
     return contents;
 }
 

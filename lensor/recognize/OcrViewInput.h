@@ -89,5 +89,7 @@ std::u16string TextFileName(const std::u16string& chosen);
 // Every block's text (all blocks) in code page 936, each followed by a line
 // break as a text-mode "%s\n" writes it on Windows ("\r\n").
 std::string TextFileContents(const std::vector<COcrTextBlock>& blocks);
+// The same for plain texts (the quick-calculation list's rows).
+std::string TextFileContents(const std::vector<std::u16string>& texts);
 
 }  // namespace recognize

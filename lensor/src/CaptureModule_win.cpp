@@ -3,6 +3,7 @@
 
 #include "KoCommon/KoUI.h"
 
+#include "MathOcrViewDlg.h"
 #include "ModalDialogs.h"
 #include "OcrViewDlg.h"
 #include "ShotPreviewList.h"
@@ -21,13 +22,16 @@ void OpenRecognition(int kind, uikit::PixelImage image, POINT corner) {
         case kKindHandwriting:
         case kKindNumbers:
         case kKindTranslate: COcrViewDlg::Open(kind, std::move(image), corner); return;
-        case kKindQuickCalc:  // the quick-calculation window goes here
+        case kKindQuickCalc: CMathOcrViewDlg::Open(std::move(image), corner); return;
         default: KoUI::MainMenu(KoUI::MainMenu_Exit); return;
     }
 }
 
 // The result windows' process-wide slots.
-void ReleaseRecognitionWindows() { COcrViewDlg::ReleaseSlot(); }
+void ReleaseRecognitionWindows() {
+    COcrViewDlg::ReleaseSlot();
+    CMathOcrViewDlg::ReleaseSlot();
+}
 
 }  // namespace
 

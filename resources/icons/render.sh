@@ -31,6 +31,12 @@ for name in thickness_0 thickness_1 thickness_2 mosaic_size_0 mosaic_size_1 mosa
   render "$name" 19 "$name"
   render "$name" 38 "${name}_2x"
 done
+# The quick-calculation list's right and wrong marks, white on the plate
+# the program paints: 21 px at scale 1, 42 px to be resized.
+for name in mark_right mark_wrong; do
+  render "$name" 21 "$name"
+  render "$name" 42 "${name}_2x"
+done
 # Pictures the program scales itself.
 render notice 64 notice
 render badge 64 badge

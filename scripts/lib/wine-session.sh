@@ -82,9 +82,13 @@ wine_session_start() {
   _ko_set_version "$WINEPREFIX"
   if [ -n "${KO_WINE_DPI:-}" ]; then
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$KO_WINE_DPI" /f >/dev/null 2>&1
-    # The server started by reg has no display: let it end before the desktop starts.
-    wineserver -w
   fi
+  if [ "$KO_WINE_SIZE" != 1280x800 ]; then
+    # The prefix's size for the desktop wins over the one explorer is given.
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v wt /t REG_SZ /d "$KO_WINE_SIZE" /f >/dev/null 2>&1
+  fi
+  # The server started by reg has no display: let it end before the desktop starts.
+  wineserver -w
   local n=90
   while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
   Xvfb :$n -screen 0 "${KO_WINE_SIZE}x24" -nolisten tcp -noreset >/dev/null 2>&1 &

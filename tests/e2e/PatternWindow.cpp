@@ -1,9 +1,10 @@
 // A window of known pixels for the end-to-end tests, and the plain program
 // that the start-up benchmark compares Lensor with.
-//   PatternWindow.exe left top width height [title]
+//   PatternWindow.exe left top width height [title [noise]]
 // Pixel (x, y) of the window is RGB(x mod 256, y mod 256, 128), so that a
-// picture taken from it shows where it was cut. The window activates itself
-// when it appears.
+// picture taken from it shows where it was cut; with "noise" the pixels are
+// random instead, a picture that compresses badly. The window activates
+// itself when it appears.
 #include <windows.h>
 
 #include <cstdlib>
@@ -43,12 +44,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     g_width = _wtoi(__wargv[3]);
     g_height = _wtoi(__wargv[4]);
     const wchar_t* title = __argc > 5 ? __wargv[5] : L"Pattern";
+    const bool noise = __argc > 6 && lstrcmpW(__wargv[6], L"noise") == 0;
     if (g_width <= 0 || g_height <= 0) return 2;
 
     std::vector<DWORD> pixels(static_cast<size_t>(g_width) * g_height);  // rows top-down, 0x00RRGGBB
+    unsigned random = 2463534242u;  // xorshift32
     for (int y = 0; y < g_height; ++y)
-        for (int x = 0; x < g_width; ++x)
-            pixels[static_cast<size_t>(y) * g_width + x] = (x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x80;
+        for (int x = 0; x < g_width; ++x) {
+            random ^= random << 13, random ^= random >> 17, random ^= random << 5;
+            pixels[static_cast<size_t>(y) * g_width + x] =
+                noise ? random & 0xFFFFFF : (x & 0xFF) << 16 | (y & 0xFF) << 8 | 0x80;
+        }
     g_pattern = ::CreateBitmap(g_width, g_height, 1, 32, pixels.data());
 
     WNDCLASSW wc{};

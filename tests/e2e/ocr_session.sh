@@ -77,6 +77,13 @@ while pos < len(data):
 PY
 }
 
+# "<format> <width>x<height>" of the image the first recorded request sent.
+ocr_image_of() {  # log-file
+  ocr_field "$1" 1 image "$E2E_DIR/image.b64"
+  base64 -d "$E2E_DIR/image.b64" >"$E2E_DIR/image.jpg" 2>/dev/null || { echo "no Base64"; return; }
+  identify -format '%m %wx%h' "$E2E_DIR/image.jpg"
+}
+
 # Waits until the OCR window is on screen; its id in OCR_WIN.
 ocr_window() {
   OCR_WIN=$(e2e_wait_window "$OCR_TITLE" 15) || e2e_fail "no OCR window"

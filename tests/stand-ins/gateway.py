@@ -6,9 +6,10 @@ does not decode to a token with the application key is refused with retCode
 "1001"), badcode (retCode "1001"), nocode (JSON without retCode), and the bad
 peers of standin.py.
 
-A test chooses the OCR engine's reply for its tag: POST /__choose/<tag> with
-the reply's text as the body; from then on the text recognition paths of
-that tag answer (scenario ok) with that text as the envelope's "content".
+A test chooses the engine's reply for its tag: POST /__choose/<tag> with
+the reply's text as the body; from then on the recognition paths (text and
+quick calculation) of that tag answer (scenario ok) with that text as the
+envelope's "content".
 """
 
 import base64
@@ -62,7 +63,7 @@ def itr_result():
 TRANSLATIONS = {"hello": "你好", "你好": "hello"}
 
 
-CHOSEN = {}  # tag -> the OCR engine reply chosen by the test (text)
+CHOSEN = {}  # tag -> the engine reply chosen by the test (text)
 
 
 class Gateway(standin.Handler):
@@ -84,10 +85,10 @@ class Gateway(standin.Handler):
         form = {name.decode(): value.decode() for name, value in fields}
         if not valid_sign(form.get("sign", "")) or form.get("version") != "2":
             return standin.json_reply({"retCode": "1001", "retVal": {"error": "bad sign"}})
+        tag = self.path.split("/")[1]
+        if tag in CHOSEN and (path.startswith("/baidu/") or path == "/iflytek/itr"):
+            return standin.json_reply({"retCode": "0000", "content": CHOSEN[tag]})
         if path.startswith("/baidu/"):
-            tag = self.path.split("/")[1]
-            if tag in CHOSEN:
-                return standin.json_reply({"retCode": "0000", "content": CHOSEN[tag]})
             return envelope(ocr_result())
         if path == "/iflytek/itr":
             return envelope(itr_result())
