@@ -1,6 +1,7 @@
 #include "OcrViewInput.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "KoCommon/KoChar.h"
 
@@ -29,14 +30,12 @@ void COcrViewInput::Select(int index) {
     }
 }
 
-bool COcrViewInput::SelectOverlapping(const uikit::UiRect& band) {
-    ClearSelection();
-    if (band.IsEmpty()) return false;  // a point or a line overlaps nothing
+bool COcrViewInput::SelectWhere(const std::function<bool(const COcrTextBlock&)>& pick) {
     bool any = false;
     uikit::UiRect all;
     for (std::size_t i = 0; i < m_view.Blocks().size(); ++i) {
         const COcrTextBlock& block = m_view.Blocks()[i];
-        if (!block.Overlaps(band)) continue;
+        if (!pick(block)) continue;
         Select(static_cast<int>(i));
         const uikit::UiRect& r = block.Rect();
         all = any ? uikit::UiRect{std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
@@ -49,6 +48,12 @@ bool COcrViewInput::SelectOverlapping(const uikit::UiRect& band) {
         m_rcSelection = all;
     }
     return any;
+}
+
+bool COcrViewInput::SelectOverlapping(const uikit::UiRect& band) {
+    ClearSelection();
+    if (band.IsEmpty()) return false;  // a point or a line overlaps nothing
+    return SelectWhere([&band](const COcrTextBlock& block) { return block.Overlaps(band); });
 }
 
 bool COcrViewInput::LeftDown(uikit::UiPoint p) {
@@ -135,27 +140,8 @@ void COcrViewInput::Leave() {
 
 std::u16string COcrViewInput::SelectAll() {
     ClearSelection();
-    std::u16string joined;
-    bool any = false;
-    uikit::UiRect all;
-    for (std::size_t i = 0; i < m_view.Blocks().size(); ++i) {
-        const COcrTextBlock& block = m_view.Blocks()[i];
-        if (block.m_strText.empty()) continue;
-        Select(static_cast<int>(i));
-        const uikit::UiRect& r = block.Rect();
-        if (any) joined += u"\r\n";
-        joined += block.m_strText;
-        all = any ? uikit::UiRect{std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
-                                  std::max(all.bottom, r.bottom)}
-                  : r;
-        any = true;
-    }
-    if (any) {
-        m_nMode = kSelectRect;
-        m_rcSelection = all;
-        m_view.RequestFullRepaint();
-    }
-    return joined;
+    if (SelectWhere([](const COcrTextBlock& block) { return !block.m_strText.empty(); })) m_view.RequestFullRepaint();
+    return JoinSelected(m_view.Blocks(), u"\r\n");
 }
 
 std::u16string TextFileName(const std::u16string& chosen) {

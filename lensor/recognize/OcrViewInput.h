@@ -5,6 +5,7 @@
 // Ctrl+C watcher. Portable; the window turns the answers into menus,
 // toasts, the clipboard and closing.
 
+#include <functional>
 #include <string>
 
 #include "ResultView.h"
@@ -53,6 +54,8 @@ public:
 private:
     bool Ignored() const { return m_bBusy || m_view.Blocks().empty(); }
     void Select(int index);
+    // Selects the blocks picked; their union becomes the selection rectangle.
+    bool SelectWhere(const std::function<bool(const COcrTextBlock&)>& pick);
     // Selects every block overlapping the band; true when any.
     bool SelectOverlapping(const uikit::UiRect& band);
     void EndBand(uikit::UiPoint p);
