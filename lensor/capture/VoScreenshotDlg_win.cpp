@@ -183,15 +183,7 @@ void CVoScreenshotDlg::Flush() {
     ::UpdateWindow(m_hWnd);
 }
 
-void CVoScreenshotDlg::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(m_hWnd, &ps);
-    if (!m_frame.IsEmpty()) {
-        const RECT& r = ps.rcPaint;
-        ::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, m_frame.Dc(), r.left, r.top, SRCCOPY);
-    }
-    ::EndPaint(m_hWnd, &ps);
-}
+void CVoScreenshotDlg::Paint() { m_frame.PaintWindow(m_hWnd); }
 
 HBRUSH CVoScreenshotDlg::OnCtlColor(HDC dc, HWND control, UINT) {
     return m_pEditBox && control == m_pEditBox->Handle() ? m_pEditBox->Colour(dc) : nullptr;

@@ -103,15 +103,7 @@ Damage CResultDlg::RepaintChanged() {
     return damage;
 }
 
-void CResultDlg::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(m_hWnd, &ps);
-    if (!m_frame.IsEmpty()) {
-        const RECT& r = ps.rcPaint;
-        ::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, m_frame.Dc(), r.left, r.top, SRCCOPY);
-    }
-    ::EndPaint(m_hWnd, &ps);
-}
+void CResultDlg::Paint() { m_frame.PaintWindow(m_hWnd); }
 
 bool CResultDlg::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     switch (message) {

@@ -30,6 +30,9 @@ public:
     bool PushToLayeredWindow(HWND hwnd, int x, int y) const;
     // A pattern brush of the image (the caller owns it).
     HBRUSH MakePatternBrush() const;
+    // Answers WM_PAINT: copies the part to be painted (client coordinates
+    // equal the image's).
+    void PaintWindow(HWND hwnd) const;
 
 private:
     HDC m_hDc = nullptr;

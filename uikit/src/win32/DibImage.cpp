@@ -52,4 +52,14 @@ HBRUSH CDibImage::MakePatternBrush() const {
     return IsEmpty() ? nullptr : ::CreatePatternBrush(m_hBitmap);
 }
 
+void CDibImage::PaintWindow(HWND hwnd) const {
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(hwnd, &ps);
+    if (!IsEmpty()) {
+        const RECT& r = ps.rcPaint;
+        ::BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, m_hDc, r.left, r.top, SRCCOPY);
+    }
+    ::EndPaint(hwnd, &ps);
+}
+
 }  // namespace uikit
