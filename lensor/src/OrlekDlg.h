@@ -35,6 +35,7 @@ private:
     static void ShellExecuteCallback(const char* path936);
     static bool YesOrNotCallback(const char16_t* question, HWND parent);
 
+    void CancelPendingExit();
     void OpenOverlay();
     void RequestExit();
     bool ToastHoldsExit() const;

@@ -19,6 +19,8 @@ constexpr UINT_PTR kOverlayFrontTimer = 7;
 constexpr UINT kExitDelayMs = 10;
 // While the exit waits for a toast to hide, how often it looks again.
 constexpr UINT kToastPollMs = 20;
+// How long a second start lets the screen under the old overlay repaint.
+constexpr UINT kUncoverMs = 150;
 
 // The main dialog while it exists; the shell-execute callback needs it.
 COrlekDlg* g_mainDialog = nullptr;
@@ -90,14 +92,17 @@ void COrlekDlg::OnSize(UINT type, int /*cx*/, int /*cy*/) {
     ::SetWindowPos(m_hWnd, nullptr, r.left, r.top, m_nHalfWorkWidth, m_nHalfWorkHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A new capture asked for while the exit waits for a toast wins: the user
+// would lose it otherwise. The toast of the last capture goes.
+void COrlekDlg::CancelPendingExit() {
+    if (m_dwExitTick == 0) return;
+    KillTimer(kExitTimer);
+    m_dwExitTick = 0;
+    m_toast.Hide();
+}
+
 void COrlekDlg::OpenOverlay() {
-    // A new capture asked for while the exit waits for a toast wins: the
-    // user would lose it otherwise. The toast of the last capture goes.
-    if (m_dwExitTick != 0) {
-        KillTimer(kExitTimer);
-        m_dwExitTick = 0;
-        m_toast.Hide();
-    }
+    CancelPendingExit();
     m_pOverlay.reset();  // the previous overlay goes, with whatever was drawn on it
     if (m_capture.openOverlay) m_pOverlay = m_capture.openOverlay();
     if (!m_pOverlay) return;
@@ -140,7 +145,18 @@ void COrlekDlg::OnTimer(UINT_PTR id) {
         if (ToastHoldsExit()) SetTimer(kExitTimer, kToastPollMs);
         else FinishExit();
         break;
-    case kNewCaptureTimer: OpenOverlay(); break;
+    case kNewCaptureTimer:
+        if (!m_pOverlay) {
+            OpenOverlay();
+            break;
+        }
+        // Where no compositor keeps the screen, the windows under the old
+        // overlay repaint only once it is gone: give them the time, or the
+        // new overlay would freeze a picture of the old one.
+        CancelPendingExit();
+        m_pOverlay.reset();
+        SetTimer(kNewCaptureTimer, kUncoverMs);
+        break;
     default: break;
     }
 }
