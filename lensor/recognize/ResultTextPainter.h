@@ -26,7 +26,7 @@ namespace recognize {
 // made on first use and kept. One per thread.
 class CFontCache {
 public:
-    CFontCache() = default;
+    CFontCache();
     ~CFontCache();
     CFontCache(const CFontCache&) = delete;
     CFontCache& operator=(const CFontCache&) = delete;

@@ -90,6 +90,8 @@ void DrawString(const uikit::PixelView& target, const uikit::UiRect& clip, const
 
 }  // namespace
 
+CFontCache::CFontCache() = default;
+
 CFontCache::~CFontCache() {
     m_gdipFonts.clear();
     for (auto& entry : m_fonts)

@@ -1,7 +1,9 @@
 // A block's text that the font fitting judges to fit its box is drawn
-// whole by the result windows' painter: its ink stays inside the box, so
-// the box's clip cuts nothing (the fitting once measured with GDI while
-// GDI+ drew the text wider, and "12+7=19" showed as "12+7=1").
+// whole by the result windows' painter: exactly as in a box with room to
+// spare, and inside its box, so the box's clip cuts nothing. (The fitting
+// once measured with GDI while GDI+ drew the text wider, and the GDI+ of
+// Wine leaves out the characters that overrun the box: "12+7=19" showed as
+// "12+7=1".)
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -32,6 +34,19 @@ const FitCase kCases[] = {
     {u"第12行：中文 and Latin", 200, 36, COcrTextBlock::kStyleOcr},
 };
 
+uikit::PixelImage Drawn(CResultTextPainter& painter, const COcrTextBlock& block, int width, int height) {
+    uikit::PixelImage frame(width, height);
+    painter.DrawBlockText(frame.View(), frame.View().Bounds(), block);
+    return frame;
+}
+
+int DifferentPixels(const uikit::PixelImage& a, const uikit::PixelImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) count += a.At(x, y) != b.At(x, y);
+    return count;
+}
+
 // The columns holding ink in the image, [left, right); left > right when none do.
 std::pair<int, int> InkColumns(const uikit::PixelImage& image) {
     int left = image.Width(), right = 0;
@@ -48,15 +63,19 @@ TEST(ResultTextFit, TextJudgedToFitIsDrawnInsideItsBox) {
     CResultTextPainter painter(nullptr);
     constexpr int kMargin = 100;
     for (const FitCase& c : kCases) {
-        SCOPED_TRACE(std::string("box ") + std::to_string(c.width) + " x " + std::to_string(c.height));
+        SCOPED_TRACE("case " + std::to_string(&c - kCases));
         COcrTextBlock block;
         block.SetText(nullptr, c.text, kMargin, kMargin, c.width, c.height, c.style, measurer, 1.0);
         ASSERT_GT(block.m_nFontHeight, block.m_nMinFontHeight) << "the case should fit above the smallest font";
         EXPECT_LT(measurer.LineWidth(c.text, block.m_strFontFace, block.m_nFontHeight), c.width);
 
-        // Drawn with nothing cut: any ink beyond the box would be lost in the window.
-        uikit::PixelImage frame(c.width + 2 * kMargin, c.height + 2 * kMargin);
-        painter.DrawBlockText(frame.View(), frame.View().Bounds(), block);
+        // The same block widened on both sides (the same centre) shows the whole text.
+        COcrTextBlock roomy = block;
+        roomy.m_rect.left -= kMargin, roomy.m_rect.right += kMargin;
+        const int width = c.width + 2 * kMargin, height = c.height + 2 * kMargin;
+        const uikit::PixelImage frame = Drawn(painter, block, width, height);
+        EXPECT_EQ(0, DifferentPixels(frame, Drawn(painter, roomy, width, height))) << "characters left out";
+        // Any ink beyond the box would be cut off in the window.
         const auto [left, right] = InkColumns(frame);
         ASSERT_LT(left, right) << "nothing drawn";
         EXPECT_GE(left, block.Rect().left);
