@@ -17,6 +17,7 @@ namespace Gdiplus {
 class Bitmap;
 class Font;
 class Graphics;
+class StringFormat;
 }  // namespace Gdiplus
 
 namespace recognize {
@@ -53,6 +54,7 @@ private:
     CFontCache m_fonts;
     std::unique_ptr<Gdiplus::Bitmap> m_scratch;
     std::unique_ptr<Gdiplus::Graphics> m_graphics;
+    std::unique_ptr<Gdiplus::StringFormat> m_format;
 };
 
 class CResultTextPainter : public IResultTextPainter {

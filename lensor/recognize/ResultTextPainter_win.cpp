@@ -125,6 +125,9 @@ CGdipTextMeasurer::CGdipTextMeasurer() {
     m_scratch = std::make_unique<Gdiplus::Bitmap>(1, 1, PixelFormat32bppPARGB);
     m_graphics = std::make_unique<Gdiplus::Graphics>(m_scratch.get());
     PrepareForText(*m_graphics);
+    // The fitting serves the blocks drawn centred on one line.
+    m_format = std::make_unique<Gdiplus::StringFormat>(Gdiplus::StringFormat::GenericTypographic());
+    SetBlockFormat(*m_format, BlockTextLayout::CentredLine);
 }
 
 CGdipTextMeasurer::~CGdipTextMeasurer() = default;
@@ -132,10 +135,7 @@ CGdipTextMeasurer::~CGdipTextMeasurer() = default;
 int CGdipTextMeasurer::LineWidth(const std::u16string& text, const std::u16string& face, int fontHeight) {
     Gdiplus::Font* font = m_fonts.Gdip(m_fonts.Get(face, fontHeight));
     if (!m_graphics || !font || text.empty()) return 0;
-    // The fitting serves the blocks drawn centred on one line.
-    Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericTypographic());
-    SetBlockFormat(format, BlockTextLayout::CentredLine);
-    return MeasureLine(*m_graphics, text, *font, format);
+    return MeasureLine(*m_graphics, text, *font, *m_format);
 }
 
 CResultTextPainter::CResultTextPainter(HFONT statusFont) : m_statusFont(statusFont) {}
