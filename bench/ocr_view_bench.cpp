@@ -5,7 +5,7 @@
 // text to the blocks ready (parse, decode, fit, plates).
 // Natively the text is drawn by a stand-in painter that fills the clip and
 // the measurer is arithmetic; the Windows build (run under Wine) measures
-// and draws the text with the window's own GDI measurer and GDI+ painter.
+// and draws the text with the window's own GDI+ measurer and painter.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -25,7 +25,7 @@ namespace {
 constexpr int kW = 1920, kH = 1080, kBlocks = 300;
 
 #ifdef _WIN32
-using Measurer = CGdiTextMeasurer;
+using Measurer = CGdipTextMeasurer;
 
 class WindowText : public CResultTextPainter {
 public:

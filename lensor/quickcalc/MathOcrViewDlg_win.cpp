@@ -81,7 +81,7 @@ void CMathOcrViewDlg::ShowGrading(const std::string& content) {
     }
     m_pList = std::make_unique<CMathOcrListDlg>(m_hWnd, [this](int index) { SelectExercise(index); });
     m_pList->Create();
-    recognize::CGdiTextMeasurer measurer;
+    recognize::CGdipTextMeasurer measurer;
     for (size_t i = 0; i < result.exercises.size(); ++i) {
         const quickcalc::GradedExercise& exercise = result.exercises[i];
         COcrTextBlock block;

@@ -86,7 +86,7 @@ DWORD WINAPI OcrWorker(LPVOID parameter) {
     }
     dib.Release();
     if (result.status == RecognitionStatus::Ok) {
-        CGdiTextMeasurer measurer;
+        CGdipTextMeasurer measurer;
         OcrBlockMaker maker = job->maker;
         maker.measurer = &measurer;
         OcrParseSink sink;

@@ -1,7 +1,7 @@
 #pragma once
 // The Win32 side of the result windows' text: GDI fonts (weight 400, GB2312
-// character set) measured with GDI for the fitting, and drawn with GDI+
-// into the kit's premultiplied pixels.
+// character set) measured for the fitting and drawn with GDI+ into the
+// kit's premultiplied pixels.
 
 #include <windows.h>
 
@@ -14,35 +14,47 @@
 #include "ResultRenderer.h"
 
 namespace Gdiplus {
+class Bitmap;
 class Font;
+class Graphics;
+class StringFormat;
 }  // namespace Gdiplus
 
 namespace recognize {
 
-// Fonts by face and height, made on first use and kept; one per thread.
+// Fonts by face and height (GDI, weight 400, GB2312 character set) and
+// their GDI+ twins, through which block text is both measured and drawn;
+// made on first use and kept. One per thread.
 class CFontCache {
 public:
-    CFontCache() = default;
+    CFontCache();
     ~CFontCache();
     CFontCache(const CFontCache&) = delete;
     CFontCache& operator=(const CFontCache&) = delete;
     HFONT Get(const std::u16string& face, int height);
+    // The GDI+ font of a GDI font: making one costs as much as drawing a line.
+    Gdiplus::Font* Gdip(HFONT font);
 
 private:
     std::map<std::pair<std::u16string, int>, HFONT> m_fonts;
+    std::map<HFONT, std::unique_ptr<Gdiplus::Font>> m_gdipFonts;
 };
 
-// The fitting's measurer: GetTextExtentPoint32 on a memory DC of its own,
-// so that a worker thread can use one.
-class CGdiTextMeasurer : public ITextMeasurer {
+// The fitting's measurer: a line measured exactly as CResultTextPainter
+// draws a centred one (GDI+, the same fonts, string format and rendering
+// hint), so that a text judged to fit is drawn whole. Its own fonts and
+// scratch surface, so that a worker thread can use one.
+class CGdipTextMeasurer : public ITextMeasurer {
 public:
-    CGdiTextMeasurer();
-    ~CGdiTextMeasurer() override;
+    CGdipTextMeasurer();
+    ~CGdipTextMeasurer() override;
     int LineWidth(const std::u16string& text, const std::u16string& face, int fontHeight) override;
 
 private:
-    HDC m_hDc = nullptr;
     CFontCache m_fonts;
+    std::unique_ptr<Gdiplus::Bitmap> m_scratch;
+    std::unique_ptr<Gdiplus::Graphics> m_graphics;
+    std::unique_ptr<Gdiplus::StringFormat> m_format;
 };
 
 class CResultTextPainter : public IResultTextPainter {
@@ -60,13 +72,8 @@ public:
     int StatusWrappedHeight(const std::u16string& text, int width) const;
 
 private:
-    // The GDI+ font of a GDI font, made on first use and kept: making one
-    // costs as much as drawing a line.
-    Gdiplus::Font* GdipFont(HFONT font);
-
     HFONT m_statusFont;
     CFontCache m_fonts;
-    std::map<HFONT, std::unique_ptr<Gdiplus::Font>> m_gdipFonts;
 };
 
 }  // namespace recognize

@@ -28,75 +28,16 @@ Gdiplus::RectF GdipRect(const uikit::UiRect& r) {
                           static_cast<float>(r.Height()));
 }
 
-// Draws the text in the rectangle, cut to the clip; with ellipsis, a line
-// too long for the rectangle is cut before "…" (measured here: the GDI+ of
-// Wine ignores the format's trimming).
-void DrawString(const uikit::PixelView& target, const uikit::UiRect& clip, const uikit::UiRect& rect,
-                const std::u16string& text, Gdiplus::Font& font, uikit::ColorRef colour, Gdiplus::StringFormat& format,
-                bool ellipsis) {
-    if (target.IsEmpty() || text.empty() || clip.IsEmpty()) return;
-    Gdiplus::Bitmap bitmap(target.width, target.height, target.width * 4, PixelFormat32bppPARGB,
-                           reinterpret_cast<BYTE*>(target.pixels));
-    Gdiplus::Graphics graphics(&bitmap);
+// Both the measurer and the painter lay text out with this hint: it
+// changes the glyphs' advances.
+void PrepareForText(Gdiplus::Graphics& graphics) {
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
-    graphics.SetClip(Gdiplus::Rect(clip.left, clip.top, clip.Width(), clip.Height()));
-    format.SetHotkeyPrefix(Gdiplus::HotkeyPrefixNone);
-    const std::u16string shown =
-        !ellipsis ? text : EllipsizedLine(text, rect.Width(), [&](const std::u16string& line) {
-            Gdiplus::RectF bounds;
-            graphics.MeasureString(AsWide(line), static_cast<INT>(line.size()), &font, Gdiplus::PointF(0, 0), &format,
-                                   &bounds);
-            return static_cast<int>(std::ceil(bounds.Width));
-        });
-    Gdiplus::SolidBrush brush(GdipColour(colour));
-    graphics.DrawString(AsWide(shown), static_cast<INT>(shown.size()), &font, GdipRect(rect), &format, &brush);
 }
 
-}  // namespace
-
-CFontCache::~CFontCache() {
-    for (auto& entry : m_fonts)
-        if (entry.second) ::DeleteObject(entry.second);
-}
-
-HFONT CFontCache::Get(const std::u16string& face, int height) {
-    const auto key = std::make_pair(face, height);
-    auto found = m_fonts.find(key);
-    if (found != m_fonts.end()) return found->second;
-    HFONT font = ::CreateFontW(std::max(1, height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
-                               AsWide(face));
-    m_fonts.emplace(key, font);
-    return font;
-}
-
-CGdiTextMeasurer::CGdiTextMeasurer() : m_hDc(::CreateCompatibleDC(nullptr)) {}
-
-CGdiTextMeasurer::~CGdiTextMeasurer() {
-    if (m_hDc) ::DeleteDC(m_hDc);
-}
-
-int CGdiTextMeasurer::LineWidth(const std::u16string& text, const std::u16string& face, int fontHeight) {
-    HFONT font = m_fonts.Get(face, fontHeight);
-    if (!m_hDc || !font || text.empty()) return 0;
-    HGDIOBJ old = ::SelectObject(m_hDc, font);
-    SIZE size{};
-    ::GetTextExtentPoint32W(m_hDc, AsWide(text), static_cast<int>(text.size()), &size);
-    ::SelectObject(m_hDc, old);
-    return size.cx;
-}
-
-CResultTextPainter::CResultTextPainter(HFONT statusFont) : m_statusFont(statusFont) {}
-
-CResultTextPainter::~CResultTextPainter() = default;
-
-void CResultTextPainter::DrawBlockText(const uikit::PixelView& target, const uikit::UiRect& clip,
-                                       const COcrTextBlock& block) {
-    HFONT font = m_fonts.Get(block.m_strFontFace, block.m_nFontHeight);
-    if (!font) return;
-    // No blank margin at the ends: the text uses the width the fitting measured.
-    Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericTypographic());
-    switch (block.TextLayout()) {
+// A block's string format. No blank margin at the ends (typographic): the
+// text uses the width the fitting measured.
+void SetBlockFormat(Gdiplus::StringFormat& format, BlockTextLayout layout) {
+    switch (layout) {
         case BlockTextLayout::SingleLine:
             format.SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
             format.SetAlignment(Gdiplus::StringAlignmentNear);
@@ -115,7 +56,97 @@ void CResultTextPainter::DrawBlockText(const uikit::PixelView& target, const uik
             format.SetTrimming(Gdiplus::StringTrimmingWord);
             break;
     }
-    if (Gdiplus::Font* gdipFont = GdipFont(font))
+    format.SetHotkeyPrefix(Gdiplus::HotkeyPrefixNone);
+}
+
+// The width of the text laid out on one line in the font and format.
+int MeasureLine(Gdiplus::Graphics& graphics, const std::u16string& text, Gdiplus::Font& font,
+                const Gdiplus::StringFormat& format) {
+    Gdiplus::RectF bounds;
+    graphics.MeasureString(AsWide(text), static_cast<INT>(text.size()), &font, Gdiplus::PointF(0, 0), &format,
+                           &bounds);
+    return static_cast<int>(std::ceil(bounds.Width));
+}
+
+// Draws the text in the rectangle, cut to the clip; with ellipsis, a line
+// too long for the rectangle is cut before "…" (measured here: the GDI+ of
+// Wine ignores the format's trimming).
+void DrawString(const uikit::PixelView& target, const uikit::UiRect& clip, const uikit::UiRect& rect,
+                const std::u16string& text, Gdiplus::Font& font, uikit::ColorRef colour, Gdiplus::StringFormat& format,
+                bool ellipsis) {
+    if (target.IsEmpty() || text.empty() || clip.IsEmpty()) return;
+    Gdiplus::Bitmap bitmap(target.width, target.height, target.width * 4, PixelFormat32bppPARGB,
+                           reinterpret_cast<BYTE*>(target.pixels));
+    Gdiplus::Graphics graphics(&bitmap);
+    PrepareForText(graphics);
+    graphics.SetClip(Gdiplus::Rect(clip.left, clip.top, clip.Width(), clip.Height()));
+    const std::u16string shown =
+        !ellipsis ? text : EllipsizedLine(text, rect.Width(), [&](const std::u16string& line) {
+            return MeasureLine(graphics, line, font, format);
+        });
+    Gdiplus::SolidBrush brush(GdipColour(colour));
+    graphics.DrawString(AsWide(shown), static_cast<INT>(shown.size()), &font, GdipRect(rect), &format, &brush);
+}
+
+}  // namespace
+
+CFontCache::CFontCache() = default;
+
+CFontCache::~CFontCache() {
+    m_gdipFonts.clear();
+    for (auto& entry : m_fonts)
+        if (entry.second) ::DeleteObject(entry.second);
+}
+
+HFONT CFontCache::Get(const std::u16string& face, int height) {
+    const auto key = std::make_pair(face, height);
+    auto found = m_fonts.find(key);
+    if (found != m_fonts.end()) return found->second;
+    HFONT font = ::CreateFontW(std::max(1, height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
+                               AsWide(face));
+    m_fonts.emplace(key, font);
+    return font;
+}
+
+Gdiplus::Font* CFontCache::Gdip(HFONT font) {
+    if (!font || !uikit::Gdip::Startup()) return nullptr;
+    std::unique_ptr<Gdiplus::Font>& made = m_gdipFonts[font];
+    if (!made) {
+        HDC screen = ::GetDC(nullptr);
+        made = std::make_unique<Gdiplus::Font>(screen, font);
+        ::ReleaseDC(nullptr, screen);
+    }
+    return made.get();
+}
+
+CGdipTextMeasurer::CGdipTextMeasurer() {
+    if (!uikit::Gdip::Startup()) return;
+    m_scratch = std::make_unique<Gdiplus::Bitmap>(1, 1, PixelFormat32bppPARGB);
+    m_graphics = std::make_unique<Gdiplus::Graphics>(m_scratch.get());
+    PrepareForText(*m_graphics);
+    // The fitting serves the blocks drawn centred on one line.
+    m_format = std::make_unique<Gdiplus::StringFormat>(Gdiplus::StringFormat::GenericTypographic());
+    SetBlockFormat(*m_format, BlockTextLayout::CentredLine);
+}
+
+CGdipTextMeasurer::~CGdipTextMeasurer() = default;
+
+int CGdipTextMeasurer::LineWidth(const std::u16string& text, const std::u16string& face, int fontHeight) {
+    Gdiplus::Font* font = m_fonts.Gdip(m_fonts.Get(face, fontHeight));
+    if (!m_graphics || !font || text.empty()) return 0;
+    return MeasureLine(*m_graphics, text, *font, *m_format);
+}
+
+CResultTextPainter::CResultTextPainter(HFONT statusFont) : m_statusFont(statusFont) {}
+
+CResultTextPainter::~CResultTextPainter() = default;
+
+void CResultTextPainter::DrawBlockText(const uikit::PixelView& target, const uikit::UiRect& clip,
+                                       const COcrTextBlock& block) {
+    Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericTypographic());
+    SetBlockFormat(format, block.TextLayout());
+    if (Gdiplus::Font* gdipFont = m_fonts.Gdip(m_fonts.Get(block.m_strFontFace, block.m_nFontHeight)))
         DrawString(target, clip, block.Rect(), block.m_strText, *gdipFont, block.m_crText, format,
                    block.TextLayout() == BlockTextLayout::SingleLine);
 }
@@ -127,19 +158,9 @@ void CResultTextPainter::DrawStatusText(const uikit::PixelView& target, const ui
     format.SetFormatFlags(wrapped ? 0 : Gdiplus::StringFormatFlagsNoWrap);
     format.SetAlignment(Gdiplus::StringAlignmentNear);
     format.SetLineAlignment(wrapped ? Gdiplus::StringAlignmentNear : Gdiplus::StringAlignmentCenter);
-    if (Gdiplus::Font* gdipFont = GdipFont(m_statusFont))
+    format.SetHotkeyPrefix(Gdiplus::HotkeyPrefixNone);
+    if (Gdiplus::Font* gdipFont = m_fonts.Gdip(m_statusFont))
         DrawString(target, clip, rect, text, *gdipFont, colours::kStatusText, format, false);
-}
-
-Gdiplus::Font* CResultTextPainter::GdipFont(HFONT font) {
-    if (!font || !uikit::Gdip::Startup()) return nullptr;
-    std::unique_ptr<Gdiplus::Font>& made = m_gdipFonts[font];
-    if (!made) {
-        HDC screen = ::GetDC(nullptr);
-        made = std::make_unique<Gdiplus::Font>(screen, font);
-        ::ReleaseDC(nullptr, screen);
-    }
-    return made.get();
 }
 
 int CResultTextPainter::StatusLineWidth(const std::u16string& text) const {
