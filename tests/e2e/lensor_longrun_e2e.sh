@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# One Lensor process through many captures must not grow. A preview taken
+# first keeps the process alive; every further capture comes from a second
+# start over the open overlay and, in turn, is left annotated for the next
+# start to replace, becomes a preview that is copied and then closed, or goes
+# to a recognition window against the gateway stand-in (the next one replaces
+# it). Each capture draws with the next tool. The process's private memory,
+# GDI objects and windows are read after a warm-up and at the end, both times
+# with a fresh overlay on screen and the same windows kept.
+#   LONGRUN_CAPTURES  the number of captures (100)
+source "$(dirname "$0")/e2e.sh"
+source "$(dirname "$0")/pattern_capture.sh"
+source "$(dirname "$0")/ocr_session.sh"
+CAPTURES=${LONGRUN_CAPTURES:-100}
+WARMUP=10
+# The allowed growth. Memory: the heap keeps some of what it has freed in
+# its free lists and the system libraries cache fonts and glyphs on first
+# use; a leaked capture (the frozen 1280 x 800 screen alone is 4 MB) is far
+# above it. GDI objects and windows: a capture makes a dozen of them at
+# least, so one leaked capture in ten would pass none of them.
+MAX_GROWTH_KB=3072
+MAX_GROWTH_GDI=8
+MAX_GROWTH_WINDOWS=2
+MAIN_TITLE='LensorApp Vorandel Main'
+PREVIEW='截图预览'
+PREVIEW_BUTTON=13 FINISH=16
+REPLY='{"log_id":1,"words_result_num":1,"words_result":[
+{"words":"识别文字 line","location":{"top":20,"left":30,"width":220,"height":30}}]}'
+
+exe=$(e2e_install_lensor)
+show_pattern
+ocr_endpoints "$exe" longrun ok
+ocr_choose longrun "$REPLY"
+
+previews() { xdotool search --onlyvisible --name "^$PREVIEW\$" 2>/dev/null | wc -l; }
+wait_for() {  # seconds command...
+  local end=$((SECONDS + $1)); shift
+  until "$@"; do [ $SECONDS -ge "$end" ] && return 1; sleep 0.1; done
+}
+
+# "private_kb=N gdi=N user=N" of the running process.
+census() {
+  wine "$CENSUS_EXE" "$MAIN_TITLE" 2>>"$E2E_DIR/wine.log" | tr -d '\r' || e2e_fail "no census of the process"
+}
+figure() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
+
+# A second start: the instance ends, the running one shows a fresh overlay.
+second_start() {  # capture
+  local old=$E2E_OVERLAY fresh
+  e2e_start "$exe" userID=42
+  e2e_wait_exit "$E2E_PID" 10 || e2e_fail "capture $1: the second instance did not end"
+  for _ in $(seq 50); do
+    fresh=$(e2e_wait_window "$E2E_OVERLAY_TITLE" 10) || e2e_fail "capture $1: no overlay"
+    [ "$fresh" != "$old" ] && break
+    sleep 0.1
+  done
+  [ "$fresh" != "$old" ] || e2e_fail "capture $1: the overlay was not replaced"
+  kill -0 "$lensor" 2>/dev/null || e2e_fail "capture $1: the process ended"
+  E2E_OVERLAY=$fresh
+  e2e_focus "$E2E_OVERLAY"
+}
+
+# Takes the pattern window and draws on it with a tool (0 to 6; 6 is text).
+annotate() {  # tool
+  e2e_click $((LEFT + 200)) $((TOP + 150))
+  press "$1"
+  if [ "$1" = 6 ]; then
+    e2e_click $((LEFT + 40)) $((TOP + 40))
+    xdotool type --delay 20 "run"
+  else
+    e2e_drag $((LEFT + 30)) $((TOP + 30)) $((LEFT + 150)) $((TOP + 120))
+  fi
+}
+
+# The preview's menu row (1 copy), chosen with a right click on the preview.
+preview_menu() {  # x y row
+  e2e_click "$1" "$2" 3
+  local menu x y
+  menu=$(e2e_wait_window '菜单' 5) || e2e_fail "no menu on the preview"
+  read -r x y _ <<<"$(window_geometry "$menu")"
+  e2e_click $((x + 7 + 60)) $((y + 7 + 30 * $3 + 15))
+}
+
+# The kept preview, of a region beside the pattern window: the process
+# lives on it between captures.
+e2e_lensor "$exe"
+lensor=$E2E_PID
+e2e_drag 100 450 499 509
+read -r x y <<<"$(e2e_button $PREVIEW_BUTTON 100 509)"
+e2e_click "$x" "$y"
+e2e_wait_window "$PREVIEW" 10 >/dev/null || e2e_fail "no kept preview"
+
+start=$SECONDS
+for capture in $(seq 2 "$CAPTURES"); do
+  second_start "$capture"
+  tool=$((capture % 7))
+  case $((capture % 3)) in
+    0) annotate "$tool" ;;  # left for the next start
+    1)
+      annotate "$tool"
+      press $PREVIEW_BUTTON
+      wait_for 10 eval '[ "$(previews)" -eq 2 ]' || e2e_fail "capture $capture: no second preview"
+      preview_menu $((LEFT + 300)) $((TOP + 250)) 1
+      e2e_wait_window '提示' 5 >/dev/null || e2e_fail "capture $capture: no toast after the copy"
+      # Closed as the system closes a window; the next overlay destroys it.
+      e2e_focus "$(xdotool search --onlyvisible --name "^$PREVIEW\$" | tail -n1)"
+      xdotool key alt+F4
+      wait_for 10 eval '[ "$(previews)" -eq 1 ]' || e2e_fail "capture $capture: the preview did not close"
+      ;;
+    2)
+      annotate "$tool"
+      press $PRINTED
+      ocr_window
+      ;;
+  esac
+  if [ "$capture" = "$WARMUP" ] || [ "$capture" = "$CAPTURES" ]; then
+    # Read with a fresh overlay up, as at every capture's start.
+    second_start "$capture (census)"
+    sleep 1
+    if [ "$capture" = "$WARMUP" ]; then warm=$(census); else end=$(census); fi
+  fi
+done
+echo "captures: $CAPTURES in $((SECONDS - start)) s"
+echo "after $WARMUP captures: $warm"
+echo "after $CAPTURES captures: $end"
+
+e2e_key Escape
+e2e_wait_exit "$lensor" 10 || e2e_fail "Esc did not end the process"
+
+failed=0
+for limit in "private_kb $MAX_GROWTH_KB" "gdi $MAX_GROWTH_GDI" "user $MAX_GROWTH_WINDOWS"; do
+  read -r name most <<<"$limit"
+  growth=$(( $(figure "$name" "$end") - $(figure "$name" "$warm") ))
+  [ "$growth" -le "$most" ] || { echo "$name grew by $growth (at most $most)" >&2; failed=1; }
+done
+[ $failed = 0 ] || e2e_fail "the process grew over $CAPTURES captures"
+echo "PASS"
