@@ -140,3 +140,24 @@ e2e_same_pixels() {  # picture screenshot left top width height
   convert "$2" -crop "$5x$6+$3+$4" +repage "$E2E_DIR/region.png" || return 1
   compare -metric AE "$1" "$E2E_DIR/region.png" null: 2>/dev/null
 }
+
+# "private_kb=N gdi=N user=N" of the program that owns the window (see
+# ProcessCensus.cpp).
+e2e_census() {  # title
+  wine "$CENSUS_EXE" "$1" 2>>"$E2E_DIR/wine.log" | tr -d '\r'
+  [ "${PIPESTATUS[0]}" = 0 ] || e2e_fail "no census of the program of '$1'"
+}
+
+# Fails when a figure of the later census exceeds the earlier one by more
+# than its limit; prints both.
+e2e_check_growth() {  # what earlier later max-kb max-gdi max-user
+  echo "$1: $2 -> $3"
+  [[ "$2 $3" =~ ^(private_kb=[0-9]+\ gdi=[0-9]+\ user=[0-9]+\ ?){2}$ ]] || e2e_fail "$1: a census is missing"
+  local limit name most growth failed=0
+  for limit in "private_kb $4" "gdi $5" "user $6"; do
+    read -r name most <<<"$limit"
+    growth=$(( $(sed -n "s/.*$name=\([0-9]*\).*/\1/p" <<<"$3") - $(sed -n "s/.*$name=\([0-9]*\).*/\1/p" <<<"$2") ))
+    [ "$growth" -le "$most" ] || { echo "$name grew by $growth (at most $most)" >&2; failed=1; }
+  done
+  [ $failed = 0 ] || e2e_fail "$1: the program grew"
+}

@@ -38,12 +38,6 @@ wait_for() {  # seconds command...
   until "$@"; do [ $SECONDS -ge "$end" ] && return 1; sleep 0.1; done
 }
 
-# "private_kb=N gdi=N user=N" of the running process.
-census() {
-  wine "$CENSUS_EXE" "$MAIN_TITLE" 2>>"$E2E_DIR/wine.log" | tr -d '\r' || e2e_fail "no census of the process"
-}
-figure() { sed -n "s/.*$1=\([0-9]*\).*/\1/p" <<<"$2"; }
-
 # A second start: the instance ends, the running one shows a fresh overlay.
 second_start() {  # capture
   local old=$E2E_OVERLAY fresh
@@ -117,21 +111,12 @@ for capture in $(seq 2 "$CAPTURES"); do
     # Read with a fresh overlay up, as at every capture's start.
     second_start "$capture (census)"
     sleep 1
-    if [ "$capture" = "$WARMUP" ]; then warm=$(census); else end=$(census); fi
+    if [ "$capture" = "$WARMUP" ]; then warm=$(e2e_census "$MAIN_TITLE"); else end=$(e2e_census "$MAIN_TITLE"); fi
   fi
 done
 echo "captures: $CAPTURES in $((SECONDS - start)) s"
-echo "after $WARMUP captures: $warm"
-echo "after $CAPTURES captures: $end"
 
 e2e_key Escape
 e2e_wait_exit "$lensor" 10 || e2e_fail "Esc did not end the process"
-
-failed=0
-for limit in "private_kb $MAX_GROWTH_KB" "gdi $MAX_GROWTH_GDI" "user $MAX_GROWTH_WINDOWS"; do
-  read -r name most <<<"$limit"
-  growth=$(( $(figure "$name" "$end") - $(figure "$name" "$warm") ))
-  [ "$growth" -le "$most" ] || { echo "$name grew by $growth (at most $most)" >&2; failed=1; }
-done
-[ $failed = 0 ] || e2e_fail "the process grew over $CAPTURES captures"
+e2e_check_growth "captures $WARMUP to $CAPTURES" "$warm" "$end" $MAX_GROWTH_KB $MAX_GROWTH_GDI $MAX_GROWTH_WINDOWS
 echo "PASS"
