@@ -61,6 +61,24 @@ e2e_lensor() {  # exe
   e2e_focus "$E2E_OVERLAY"
 }
 
+# A second start of the program over the running one: it must end, and the
+# running one show a fresh overlay, whose id replaces E2E_OVERLAY; the
+# second instance's lifetime in milliseconds is left in E2E_SECOND_MS.
+e2e_second_start() {  # exe what
+  local old=$E2E_OVERLAY start_ms fresh
+  start_ms=$(date +%s%3N)
+  e2e_start "$1" userID=42
+  e2e_wait_exit "$E2E_PID" 10 || e2e_fail "$2: the second instance did not end"
+  E2E_SECOND_MS=$(( $(date +%s%3N) - start_ms ))
+  for _ in $(seq 50); do
+    fresh=$(e2e_wait_window "$E2E_OVERLAY_TITLE" 10) || e2e_fail "$2: no overlay after the second start"
+    [ "$fresh" != "$old" ] && break
+    sleep 0.1
+  done
+  [ "$fresh" != "$old" ] || e2e_fail "$2: the overlay was not replaced by a fresh one"
+  E2E_OVERLAY=$fresh
+}
+
 # The centre of toolbar button i (0 is the leftmost) as "x y", for a
 # selection whose toolbar sits left-aligned below it, at UI scale 1: 25-pixel
 # buttons 6 pixels apart in a 35-pixel bar 3 pixels below the selection.

@@ -38,19 +38,10 @@ wait_for() {  # seconds command...
   until "$@"; do [ $SECONDS -ge "$end" ] && return 1; sleep 0.1; done
 }
 
-# A second start: the instance ends, the running one shows a fresh overlay.
+# A second start over the open overlay.
 second_start() {  # capture
-  local old=$E2E_OVERLAY fresh
-  e2e_start "$exe" userID=42
-  e2e_wait_exit "$E2E_PID" 10 || e2e_fail "capture $1: the second instance did not end"
-  for _ in $(seq 50); do
-    fresh=$(e2e_wait_window "$E2E_OVERLAY_TITLE" 10) || e2e_fail "capture $1: no overlay"
-    [ "$fresh" != "$old" ] && break
-    sleep 0.1
-  done
-  [ "$fresh" != "$old" ] || e2e_fail "capture $1: the overlay was not replaced"
+  e2e_second_start "$exe" "capture $1"
   kill -0 "$lensor" 2>/dev/null || e2e_fail "capture $1: the process ended"
-  E2E_OVERLAY=$fresh
   e2e_focus "$E2E_OVERLAY"
 }
 
