@@ -13,17 +13,16 @@ source "$(dirname "$0")/pattern_capture.sh"
 source "$(dirname "$0")/ocr_session.sh"
 CAPTURES=${LONGRUN_CAPTURES:-100}
 WARMUP=10
-# The allowed growth. Memory: the heap keeps some of what it has freed in
-# its free lists and the system libraries cache fonts and glyphs on first
-# use; a leaked capture (the frozen 1280 x 800 screen alone is 4 MB) is far
-# above it. GDI objects and windows: a capture makes a dozen of them at
-# least, so one leaked capture in ten would pass none of them.
+# The allowed growth after the warm-up. Memory: the heap keeps some of what
+# it has freed and the system libraries cache fonts and glyphs (runs grow by
+# 0 to 1 MB); a leak of 35 KB a capture fails, a leaked frozen screen (4 MB)
+# at once. GDI objects and windows stay level: one leaked a capture adds 90.
 MAX_GROWTH_KB=3072
 MAX_GROWTH_GDI=8
 MAX_GROWTH_WINDOWS=2
 MAIN_TITLE='LensorApp Vorandel Main'
 PREVIEW='截图预览'
-PREVIEW_BUTTON=13 FINISH=16
+PREVIEW_BUTTON=13
 REPLY='{"log_id":1,"words_result_num":1,"words_result":[
 {"words":"识别文字 line","location":{"top":20,"left":30,"width":220,"height":30}}]}'
 
