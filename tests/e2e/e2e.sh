@@ -61,6 +61,24 @@ e2e_lensor() {  # exe
   e2e_focus "$E2E_OVERLAY"
 }
 
+# A second start of the program over the running one: it must end, and the
+# running one show a fresh overlay, whose id replaces E2E_OVERLAY; the
+# second instance's lifetime in milliseconds is left in E2E_SECOND_MS.
+e2e_second_start() {  # exe what
+  local old=$E2E_OVERLAY start_ms fresh
+  start_ms=$(date +%s%3N)
+  e2e_start "$1" userID=42
+  e2e_wait_exit "$E2E_PID" 10 || e2e_fail "$2: the second instance did not end"
+  E2E_SECOND_MS=$(( $(date +%s%3N) - start_ms ))
+  for _ in $(seq 50); do
+    fresh=$(e2e_wait_window "$E2E_OVERLAY_TITLE" 10) || e2e_fail "$2: no overlay after the second start"
+    [ "$fresh" != "$old" ] && break
+    sleep 0.1
+  done
+  [ "$fresh" != "$old" ] || e2e_fail "$2: the overlay was not replaced by a fresh one"
+  E2E_OVERLAY=$fresh
+}
+
 # The centre of toolbar button i (0 is the leftmost) as "x y", for a
 # selection whose toolbar sits left-aligned below it, at UI scale 1: 25-pixel
 # buttons 6 pixels apart in a 35-pixel bar 3 pixels below the selection.
@@ -139,4 +157,25 @@ e2e_same_pixels() {  # picture screenshot left top width height
   [ "$(identify -format '%wx%h' "$1" 2>/dev/null)" = "$5x$6" ] || return 1
   convert "$2" -crop "$5x$6+$3+$4" +repage "$E2E_DIR/region.png" || return 1
   compare -metric AE "$1" "$E2E_DIR/region.png" null: 2>/dev/null
+}
+
+# "private_kb=N gdi=N user=N" of the program that owns the window (see
+# ProcessCensus.cpp).
+e2e_census() {  # title
+  wine "$CENSUS_EXE" "$1" 2>>"$E2E_DIR/wine.log" | tr -d '\r'
+  [ "${PIPESTATUS[0]}" = 0 ] || e2e_fail "no census of the program of '$1'"
+}
+
+# Fails when a figure of the later census exceeds the earlier one by more
+# than its limit; prints both.
+e2e_check_growth() {  # what earlier later max-kb max-gdi max-user
+  echo "$1: $2 -> $3"
+  [[ "$2 $3" =~ ^(private_kb=[0-9]+\ gdi=[0-9]+\ user=[0-9]+\ ?){2}$ ]] || e2e_fail "$1: a census is missing"
+  local limit name most growth failed=0
+  for limit in "private_kb $4" "gdi $5" "user $6"; do
+    read -r name most <<<"$limit"
+    growth=$(( $(sed -n "s/.*$name=\([0-9]*\).*/\1/p" <<<"$3") - $(sed -n "s/.*$name=\([0-9]*\).*/\1/p" <<<"$2") ))
+    [ "$growth" -le "$most" ] || { echo "$name grew by $growth (at most $most)" >&2; failed=1; }
+  done
+  [ $failed = 0 ] || e2e_fail "$1: the program grew"
 }

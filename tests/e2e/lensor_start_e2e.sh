@@ -20,23 +20,12 @@ first=$E2E_PID
 # Wine's own start-up of about half a second) and leave the first one
 # showing a fresh overlay: another window, without the old selection's toolbar.
 second_start() {  # what the first overlay showed
-  local old=$E2E_OVERLAY start_ms elapsed fresh
-  start_ms=$(date +%s%3N)
-  e2e_start "$exe" userID=42
-  e2e_wait_exit "$E2E_PID" 5 || e2e_fail "$1: the second instance did not end"
-  elapsed=$(( $(date +%s%3N) - start_ms ))
-  [ "$elapsed" -lt 2000 ] || e2e_fail "$1: the second instance took ${elapsed} ms to end"
-  for _ in $(seq 50); do
-    fresh=$(e2e_wait_window "$E2E_OVERLAY_TITLE" 5) || e2e_fail "$1: no overlay after the second start"
-    [ "$fresh" != "$old" ] && break
-    sleep 0.1
-  done
-  [ "$fresh" != "$old" ] || e2e_fail "$1: the overlay was not replaced by a fresh one"
+  e2e_second_start "$exe" "$1"
+  [ "$E2E_SECOND_MS" -lt 2000 ] || e2e_fail "$1: the second instance took ${E2E_SECOND_MS} ms to end"
   kill -0 "$first" 2>/dev/null || e2e_fail "$1: the first instance ended"
   sleep 0.3
   e2e_screenshot "$E2E_DIR/fresh.png"
   [ "$(e2e_pixel "$E2E_DIR/fresh.png" 401 306)" != FFFFFF ] || e2e_fail "$1: the fresh overlay shows the old toolbar"
-  E2E_OVERLAY=$fresh
   e2e_focus "$E2E_OVERLAY"
 }
 
