@@ -114,10 +114,11 @@ std::vector<TextLine> KeepNumbers(std::vector<TextLine> lines)
 {
     std::vector<TextLine> kept;
     for (TextLine& line : lines) {
+        // What is left out parts the numbers around it: the engine reads
+        // "7 = 19" as "7=19", which must not become 719.
         std::string digits;
         for (char c : line.strText)
-            if (IsNumberCharacter(c))
-                digits += c;
+            digits += IsNumberCharacter(c) ? c : ' ';
         digits = CollapseSpaces(digits);
         if (digits.find_first_of("0123456789") == std::string::npos)
             continue;

@@ -32,5 +32,5 @@ struct TextLine {
 std::vector<TextLine> GroupLines(const std::vector<RecognisedWord>& words, double scale, int width, int height);
 
 // The "numbers" kind: only digits and the characters numbers are written
-// with; lines left without a digit are dropped.
+// with, a space where others stood; lines left without a digit are dropped.
 std::vector<TextLine> KeepNumbers(std::vector<TextLine> lines);

@@ -54,12 +54,6 @@ px=$(e2e_pixel "$E2E_DIR/lines.png" 120 380)
   || echo "note: dimmed pixel at (120, 380) is $px"
 
 # Right click on a line, "全选并复制": every line on the clipboard, a toast.
-menu_row() {  # row
-  local menu x y w h
-  menu=$(e2e_wait_window '菜单' 5) || e2e_fail "no menu"
-  read -r x y _ <<<"$(window_geometry "$menu")"
-  e2e_click $((x + 7 + 55)) $((y + 7 + 30 * $1 + 15))
-}
 e2e_click 200 190 3
 menu_row 1
 e2e_wait_window '提示' 5 >/dev/null || e2e_fail "no toast after select all and copy"

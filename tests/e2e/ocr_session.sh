@@ -2,6 +2,7 @@
 # stand-ins of the outside services (their own instance, stopped with the
 # test), Lensor's endpoints pointed at them, and helpers to choose the OCR
 # engine's reply and read what the gateway recorded.
+source "$(dirname "${BASH_SOURCE[0]}")/ocr_window.sh"
 STAND_INS_PY=$(cd "$(dirname "${BASH_SOURCE[0]}")/../stand-ins" && pwd)/standins.py
 SI_DIR=$E2E_DIR/stand-ins
 python3 "$STAND_INS_PY" start "$SI_DIR" >/dev/null || e2e_fail "the stand-ins did not start"
@@ -9,8 +10,6 @@ ocr_stop_stand_ins() { python3 "$STAND_INS_PY" stop "$SI_DIR" >/dev/null 2>&1; e
 trap ocr_stop_stand_ins EXIT
 GATEWAY="https://localhost:$(cat "$SI_DIR/gateway.port")"
 TRANSLATE_API="http://127.0.0.1:$(cat "$SI_DIR/translate-api.port")"
-OCR_TITLE='图片文字识别'
-PRINTED=8 TRANSLATE=9 NUMBERS=10 HANDWRITING=11
 
 # Points the installed program at the gateway's scenario, its requests
 # recorded under the tag.
@@ -84,13 +83,3 @@ ocr_image_of() {  # log-file
   identify -format '%m %wx%h' "$E2E_DIR/image.jpg"
 }
 
-# Waits until the OCR window is on screen; its id in OCR_WIN.
-ocr_window() {
-  OCR_WIN=$(e2e_wait_window "$OCR_TITLE" 15) || e2e_fail "no OCR window"
-}
-
-# "X Y WxH" of an X window.
-window_geometry() {  # id
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-                           /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w "x" h}'
-}

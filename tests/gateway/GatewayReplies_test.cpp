@@ -1,6 +1,6 @@
 // The replies as the client reads them: the envelope with CJsonDoc, its
-// content through KoChar::EscapeCharProcess, each line's words through code
-// page 936 and the escape resolver again, as the result windows do.
+// content through KoChar::EscapeCharProcess, the lines through the OCR
+// window's own parse and decoding (ShownLines.h).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "EngineReplies.h"
 #include "KoCommon/KoChar.h"
 #include "KoCommon/VoJson.h"
+#include "ShownLines.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ std::vector<std::string> ValuesOf(const std::string& json, const char* path)
     return values;
 }
 
-// A recognised line as the text window shows it (its replacements of
-// backslash-u escapes never apply: the gateway writes none).
-std::u16string Shown(const std::string& words)
-{
-    return KoChar::KoUnicodeChar_2_CString(KoChar::EscapeCharProcess(KoChar::KoUtf8_2_UnicodeChar(words)));
-}
-
 TEST(GatewayReplies, RecognisedTextComesBackExactly)
 {
     const std::vector<std::string> texts = {
@@ -56,10 +50,10 @@ TEST(GatewayReplies, RecognisedTextComesBackExactly)
         lines.push_back({texts[i], PixelRect{3, static_cast<int>(20 * i), 100 + static_cast<int>(i), 17}});
 
     std::string content = ContentOf(ResultEnvelope(OcrEngineReply(lines)));
-    std::vector<std::string> words = ValuesOf(content, "words_result^words");
-    ASSERT_EQ(words.size(), texts.size()) << content;
+    std::vector<std::u16string> shown = ShownLines(content);
+    ASSERT_EQ(shown.size(), texts.size()) << content;
     for (size_t i = 0; i < texts.size(); ++i)
-        EXPECT_EQ(Shown(words[i]), KoChar::KoUtf8_2_CString(texts[i])) << texts[i];
+        EXPECT_EQ(shown[i], KoChar::KoUtf8_2_CString(texts[i])) << texts[i];
     EXPECT_EQ(ValuesOf(content, "words_result^location^top")[2], "40");
     EXPECT_EQ(ValuesOf(content, "words_result^location^width")[7], "107");
     EXPECT_EQ(ValuesOf(content, "words_result^location^left").size(), texts.size());
@@ -69,7 +63,7 @@ TEST(GatewayReplies, RecognisedTextComesBackExactly)
 TEST(GatewayReplies, ControlCharactersTheClientCannotRestoreBecomeSpaces)
 {
     std::string content = ContentOf(ResultEnvelope(OcrEngineReply({{"a\tb\x01" "c", PixelRect{}}})));
-    EXPECT_EQ(Shown(ValuesOf(content, "words_result^words").at(0)), u"a b c");
+    EXPECT_EQ(ShownLines(content), std::vector<std::u16string>{u"a b c"});
 }
 
 TEST(GatewayReplies, NoLinesGiveAnEmptyResult)

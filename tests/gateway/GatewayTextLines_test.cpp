@@ -62,12 +62,15 @@ TEST(GatewayTextLines, RoundingOutwardsCoversTheText)
 TEST(GatewayTextLines, NumbersKeepOnlyWhatNumbersAreWrittenWith)
 {
     std::vector<TextLine> lines = {
-        {"Total: 1,234.50 EUR", {}}, {"Tel. +49 30 1234-56", {}}, {"no digits here", {}}, {"增长 12.5%", {}}};
+        {"Total: 1,234.50 EUR", {}}, {"Tel. +49 30 1234-56", {}}, {"no digits here", {}}, {"增长 12.5%", {}},
+        {"12+7=19", {}}, {"(3+4)x2=14", {}}};
     std::vector<TextLine> kept = KeepNumbers(lines);
-    ASSERT_EQ(kept.size(), 3u);
+    ASSERT_EQ(kept.size(), 5u);
     EXPECT_EQ(kept[0].strText, "1,234.50");
     EXPECT_EQ(kept[1].strText, ". +49 30 1234-56");
     EXPECT_EQ(kept[2].strText, "12.5%");
+    EXPECT_EQ(kept[3].strText, "12+7 19");
+    EXPECT_EQ(kept[4].strText, "3+4 2 14");
 }
 
 // A picture of the given background with ink rows of the given heights,

@@ -1,7 +1,8 @@
 #pragma once
 // Test-side access to our own gateway started by gateway_fixture.py: the
 // endpoints file that points this process's client at it, pictures of
-// known text rendered with ImageMagick, and the client's reading of replies.
+// known text rendered with ImageMagick, and the client's reading of replies
+// (ShownLines.h).
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -17,6 +18,7 @@
 #include "KoCommon/KoChar.h"
 #include "KoCommon/ServiceRequest.h"
 #include "KoCommon/VoJson.h"
+#include "ShownLines.h"
 
 extern char** environ;
 
@@ -103,16 +105,6 @@ inline std::vector<std::string> Values(const std::string& json, const std::strin
     std::vector<std::string> values;
     doc.GetValues(path.c_str(), values);
     return values;
-}
-
-// Each line as the text window shows it.
-inline std::vector<std::u16string> ShownLines(const std::string& content)
-{
-    std::vector<std::u16string> lines;
-    for (const std::string& words : Values(content, "words_result^words"))
-        lines.push_back(
-            KoChar::KoUnicodeChar_2_CString(KoChar::EscapeCharProcess(KoChar::KoUtf8_2_UnicodeChar(words))));
-    return lines;
 }
 
 }  // namespace GatewayUnderTest
