@@ -1,9 +1,6 @@
 #include "SaveDialog.h"
 
-#include <vector>
-
 #include "ModalDialogs.h"
-#include "KoCommon/Win32Wide.h"
 #include "uikit/SaveFileDialog.h"
 
 namespace capture {
@@ -20,22 +17,7 @@ UINT_PTR CALLBACK Hook(HWND child, UINT message, WPARAM, LPARAM) {
 }  // namespace
 
 std::u16string AskPngPath(HWND owner, const std::u16string& folder, const std::u16string& defaultName) {
-    std::vector<char16_t> file(MAX_PATH * 2, u'\0');
-    defaultName.copy(file.data(), file.size() - 1);
-    // Filter pairs end with NUL; the list with a second one.
-    static const char16_t filter[] = u"png文件(*.png)\0*.png\0";
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = owner;
-    ofn.lpstrFilter = AsWide(filter);
-    ofn.lpstrFile = reinterpret_cast<wchar_t*>(file.data());
-    ofn.nMaxFile = static_cast<DWORD>(file.size());
-    ofn.lpstrInitialDir = folder.empty() ? nullptr : AsWide(folder);
-    ofn.lpstrTitle = AsWide(u"请选择要保存的.png文件");
-    ofn.Flags = OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING;
-    ofn.lpfnHook = Hook;
-    if (!uikit::AskSaveFileName(ofn)) return {};
-    return std::u16string(file.data());
+    return uikit::AskSavePath(owner, u"png文件(*.png)\0*.png\0", u"请选择要保存的.png文件", folder, defaultName, Hook);
 }
 
 }  // namespace capture

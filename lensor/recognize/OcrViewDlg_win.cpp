@@ -359,20 +359,7 @@ void COcrViewDlg::SearchSelected() {
 namespace {
 
 std::u16string AskTextPath(HWND owner) {
-    std::vector<char16_t> file(MAX_PATH * 2, u'\0');
-    const std::u16string defaultName = u"Ocr";
-    defaultName.copy(file.data(), file.size() - 1);
-    static const char16_t filter[] = u"文本文件(*.txt) \0*.txt\0";
-    OPENFILENAMEW ofn{};
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = owner;
-    ofn.lpstrFilter = AsWide(filter);
-    ofn.lpstrFile = reinterpret_cast<wchar_t*>(file.data());
-    ofn.nMaxFile = static_cast<DWORD>(file.size());
-    ofn.lpstrTitle = AsWide(u"请选择要保存的.txt文件");
-    ofn.Flags = OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_ENABLESIZING;
-    if (!uikit::AskSaveFileName(ofn)) return {};
-    return std::u16string(file.data());
+    return uikit::AskSavePath(owner, u"文本文件(*.txt) \0*.txt\0", u"请选择要保存的.txt文件", {}, u"Ocr");
 }
 
 constexpr const char16_t* kCannotWrite = u"该文件无法写入，请重新选择";

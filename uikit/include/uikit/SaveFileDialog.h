@@ -7,9 +7,16 @@
 
 #include <commdlg.h>
 
+#include <string>
+
 namespace uikit {
 
-// As GetSaveFileNameW: true when the user chose a file.
-bool AskSaveFileName(OPENFILENAMEW& dialog);
+// Asks for a file name to save to, starting in folder (empty: the system's
+// choice) with defaultName filled in. filter is a list of NUL-ended pairs
+// ended by a second NUL. A hook, when given, sees the dialog's messages.
+// Empty when the user cancels.
+std::u16string AskSavePath(HWND owner, const char16_t* filter, const char16_t* title,
+                           const std::u16string& folder, const std::u16string& defaultName,
+                           LPOFNHOOKPROC hook = nullptr);
 
 }  // namespace uikit
